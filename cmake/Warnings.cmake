@@ -1,0 +1,18 @@
+# Warnings for our own code, always as errors. Both compilers agree on sign conversions:
+# clang's -Wconversion implies -Wsign-conversion, g++'s does not, so it is named too.
+add_library(ua_warnings INTERFACE)
+target_compile_options(ua_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror)
+
+# The same arithmetic everywhere: no fused multiply-add, no fast math, no native tuning.
+add_compile_options(-ffp-contract=off)
+if(EMSCRIPTEN)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+endif()
+
+# Adds the folder's sources to a target, picked up by glob so a new file needs no edit here.
+function(ua_glob_sources target dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  target_sources(${target} PRIVATE ${_srcs})
+endfunction()

@@ -1,0 +1,119 @@
+#include "SimOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace cli {
+
+const char* const SIM_USAGE =
+    "usage: undead-avenue-cli sim [--assets DIR] [--data-dir DIR] [--balance FILE] [--seed N]\n"
+    "                             [--now YYYY-MM-DDTHH:MM:SS] [--fps N] [--frames N | --seconds S]\n"
+    "                             [--script FILE|-] [--autoplay] [--dump FILE] [--report FILE]\n"
+    "                             [--strict] [--quiet]\n";
+
+namespace {
+
+bool ParseInt(const std::string& text, std::int64_t& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end != text.c_str() + text.size()) return false;
+    out = v;
+    return true;
+}
+
+bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || end != text.c_str() + text.size()) return false;
+    out = v;
+    return true;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> SimOptions::FrameLimit() const {
+    if (frames) return *frames;
+    if (seconds) return static_cast<std::int64_t>(std::llround(*seconds * fps));
+    return std::nullopt;
+}
+
+SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
+    SimOptions o;
+    auto fail = [](std::string message) { return SimOptionsResult{std::nullopt, std::move(message)}; };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--strict") {
+            o.strict = true;
+        } else if (arg == "--quiet") {
+            o.quiet = true;
+        } else if (arg == "--assets" || arg == "--data-dir" || arg == "--balance" || arg == "--seed" ||
+                   arg == "--now" || arg == "--fps" || arg == "--frames" || arg == "--seconds" || arg == "--script" ||
+                   arg == "--dump" || arg == "--report") {
+            if (!value(v)) return fail(arg + " needs a value");
+            if (arg == "--assets") {
+                o.assetsDir = v;
+            } else if (arg == "--data-dir") {
+                o.dataDir = v;
+            } else if (arg == "--balance") {
+                o.balanceFile = v;
+            } else if (arg == "--script") {
+                o.script = v;
+            } else if (arg == "--dump") {
+                o.dump = v;
+            } else if (arg == "--report") {
+                o.report = v;
+            } else if (arg == "--seed") {
+                if (!ParseUnsigned(v, o.seed)) return fail("--seed takes a whole number from 0, not '" + v + "'");
+            } else if (arg == "--now") {
+                o.now = engine::DateTime::ParseIso(v);
+                if (!o.now) return fail("--now takes a local time YYYY-MM-DDTHH:MM:SS, not '" + v + "'");
+            } else if (arg == "--fps") {
+                std::int64_t fps = 0;
+                if (!ParseInt(v, fps) || fps < 1 || fps > 1000) {
+                    return fail("--fps takes a whole number from 1 to 1000, not '" + v + "'");
+                }
+                o.fps = static_cast<int>(fps);
+            } else if (arg == "--frames") {
+                std::int64_t frames = 0;
+                if (!ParseInt(v, frames) || frames < 0)
+                    return fail("--frames takes a whole number from 0, not '" + v + "'");
+                o.frames = frames;
+            } else if (arg == "--seconds") {
+                double seconds = 0;
+                if (!ParseSeconds(v, seconds) || seconds < 0)
+                    return fail("--seconds takes a number from 0, not '" + v + "'");
+                o.seconds = seconds;
+            }
+        } else {
+            return fail("unknown option '" + arg + "'");
+        }
+    }
+    if (o.frames && o.seconds) return fail("--frames and --seconds cannot be given together");
+    if (o.autoplay && !o.FrameLimit()) return fail("--autoplay needs a limit (--frames or --seconds)");
+    return SimOptionsResult{std::move(o), {}};
+}
+
+}  // namespace cli

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/time/DateTime.h"
+
+namespace cli {
+
+/// The options of `undead-avenue-cli sim`. The names and meanings are a fixed interface: scenario tests
+/// and tools rely on them.
+struct SimOptions {
+    std::optional<std::string> assetsDir;
+    std::optional<std::string> dataDir;  // the preference store is DIR/prefs.json
+    std::optional<std::string> balanceFile;
+    std::uint64_t seed = 1;
+    std::optional<engine::DateTime> now;  // local wall clock at the first frame
+    int fps = 60;                         // frames per game second
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    std::optional<std::string> script;  // a file, or "-" for standard input
+    bool autoplay = false;
+    std::optional<std::string> dump;  // a file, or "-" for standard output
+    std::optional<std::string> report;
+    bool strict = false;
+    bool quiet = false;
+
+    /// The run's length in frames, when a limit was given.
+    std::optional<std::int64_t> FrameLimit() const;
+};
+
+struct SimOptionsResult {
+    std::optional<SimOptions> options;
+    std::string error;  // set when options is empty
+};
+
+/// Parses the arguments that follow `sim`. Never throws; a bad argument gives an error text.
+SimOptionsResult ParseSimOptions(const std::vector<std::string>& args);
+
+extern const char* const SIM_USAGE;
+
+}  // namespace cli

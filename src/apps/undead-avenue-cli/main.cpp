@@ -1,0 +1,34 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "SimRunner.h"
+
+namespace {
+
+const char* const USAGE =
+    "usage: undead-avenue-cli COMMAND [OPTIONS]\n"
+    "commands:\n"
+    "  sim    run the game headless (scripted, autoplay or idle) and dump its state\n"
+    "run 'undead-avenue-cli sim --help' for the options of a command\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        std::fputs(USAGE, args.empty() ? stderr : stdout);
+        return args.empty() ? cli::EXIT_BAD_INPUT : cli::EXIT_DONE;
+    }
+    const std::string command = args[0];
+    args.erase(args.begin());
+    if (command == "sim") {
+        if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+            std::fputs(cli::SIM_USAGE, stdout);
+            return cli::EXIT_DONE;
+        }
+        return cli::SimMain(args);
+    }
+    std::fprintf(stderr, "undead-avenue-cli: unknown command '%s'\n%s", command.c_str(), USAGE);
+    return cli::EXIT_BAD_INPUT;
+}
