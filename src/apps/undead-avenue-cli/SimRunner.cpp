@@ -1,15 +1,26 @@
 #include "SimRunner.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
+#include "StateDump.h"
+#include "backends/headless/HeadlessBackend.h"
+#include "backends/headless/RealLocalClock.h"
+#include "content/Catalogue.h"
+#include "content/layouts/MainScene.h"
+#include "engine/app/Engine.h"
+#include "engine/app/ScriptPlayer.h"
 #include "engine/core/Log.h"
-#include "engine/storage/JsonValue.h"
-#include "engine/time/FrameClock.h"
+#include "engine/storage/FilePreferenceMedium.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/frame/GameSession.h"
+#include "game/frame/LoaderModel.h"
 
 namespace cli {
 
@@ -17,20 +28,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string MakeTempDataDir() {
-    std::error_code ec;
-    fs::path base = fs::temp_directory_path(ec);
-    if (ec) base = ".";
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        fs::path candidate = base / ("undead-avenue-" + std::to_string(std::rand() % 1000000));
-        if (fs::create_directory(candidate, ec)) return candidate.string();
+std::optional<std::string> ReadWhole(const std::string& path) {
+    if (path == "-") {
+        std::ostringstream text;
+        text << std::cin.rdbuf();
+        return text.str();
     }
-    return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 bool WriteText(const std::string& target, const std::string& text) {
     if (target == "-") {
         std::cout << text << '\n';
+        std::cout.flush();
         return static_cast<bool>(std::cout);
     }
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
@@ -38,23 +52,150 @@ bool WriteText(const std::string& target, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-engine::JsonValue NullGameFields() {
-    engine::JsonValue game = engine::JsonValue::MakeObject();
-    for (const char* key :
-         {"region", "soft", "hard", "carLevel", "levelProgression", "zombies", "bossOnScene", "kills"}) {
-        game.Set(key, nullptr);
+std::string MakeTempDataDir() {
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec) base = ".";
+    const engine::DateTime now = headless::RealLocalNow();
+    const auto salt = static_cast<std::uint64_t>(now.WholeSeconds()) * 1000003u;
+    for (std::uint64_t attempt = 0; attempt < 10000; ++attempt) {
+        fs::path candidate = base / ("undead-avenue-" + std::to_string((salt + attempt * 7919u) % 100000000u));
+        if (fs::create_directory(candidate, ec)) return candidate.string();
     }
-    return game;
+    return {};
 }
+
+/// One headless session driven by the options: the runner's side of the script host.
+class SimRun final : public engine::IScriptHost {
+public:
+    SimRun(const SimOptions& options, engine::CapturingLogSink& log)
+        : _options(options), _log(log), _backend(options.fps, options.now.value_or(headless::RealLocalNow())) {}
+
+    int Run(const engine::Script* script, const std::string& dataDir, const std::string& assetsDir) {
+        _medium = std::make_unique<engine::FilePreferenceMedium>(dataDir, &headless::RealLocalNow);
+        _prefs = std::make_unique<engine::PreferenceStore>(*_medium);
+        _engine.SetPrefs(_prefs.get());
+        _engine.Assets().SetAssetsRoot(assetsDir);
+        if (_options.report) {
+            _report.open(*_options.report, std::ios::binary | std::ios::trunc);
+            if (!_report) {
+                std::fprintf(stderr, "undead-avenue-cli: cannot write the report to %s\n", _options.report->c_str());
+                return EXIT_INTERNAL;
+            }
+        }
+
+        game::GameSession::Options sessionOptions;
+        sessionOptions.seed = _options.seed;
+        sessionOptions.developerKeys = true;
+        _session = std::make_unique<game::GameSession>(_engine, sessionOptions, [this] {
+            content::RegisterCatalogue();
+            content::BuildMainScene(_engine.GetScene());
+        });
+        if (game::LoaderModel* loader = _session->Loader()) {
+            // Every change is told, also the ones that pass within one frame.
+            loader->StateChangedEvent.Subscribe([this](game::LoaderState state) { TellLoaderState(state); });
+        }
+        ReportLoaderState();
+
+        const std::optional<std::int64_t> limit = _options.FrameLimit();
+        std::optional<engine::ScriptPlayer> player;
+        if (script != nullptr) player.emplace(*script, _options.fps, *this);
+        while (!limit || _frames < *limit) {
+            if (player && !player->Ended()) {
+                if (player->RunNextFrame()) continue;
+                if (player->QuitRequested()) break;
+            }
+            if (!limit) break;
+            RunFrame(player ? player->TakePendingEvents() : std::vector<engine::InputEvent>{});
+        }
+
+        if (_options.dump) Dump(*_options.dump);
+        if (_failed) return EXIT_INTERNAL;
+        if (_options.strict && _log.Count(engine::LogLevel::Error) > 0) return EXIT_STRICT_ERROR;
+        return EXIT_DONE;
+    }
+
+    // IScriptHost
+    void RunFrame(const std::vector<engine::InputEvent>& events) override {
+        _inFrame = true;
+        _session->RunFrame(_backend.NextFrame(events));
+        _inFrame = false;
+        ++_frames;
+        ReportLoaderState();
+        if (_report.is_open() && _frames % _options.fps == 0) {
+            _report << BuildReportLine(*_session).Dump() << '\n';
+        }
+    }
+    void AdvanceClock(double seconds) override { _backend.Clock().Advance(seconds); }
+    std::optional<engine::Vector2> FindElement(std::string_view path) override {
+        return FindInterfaceElement(*_session, path);
+    }
+    void Dump(const std::string& file) override {
+        if (!WriteText(file, BuildDump(*_session, _log).Dump(2))) {
+            std::fprintf(stderr, "undead-avenue-cli: cannot write the dump to %s\n", file.c_str());
+            _failed = true;
+        }
+    }
+    void Save() override { SaveGame(*_session); }
+    void Quit() override { _session->Quit(); }
+
+private:
+    // The phases that start outside a state completion (fake loading, fast-forward) are seen after the frame.
+    void ReportLoaderState() {
+        game::LoaderModel* loader = _session->Loader();
+        if (loader != nullptr && (!_lastState || *_lastState != loader->State())) TellLoaderState(loader->State());
+    }
+
+    void TellLoaderState(game::LoaderState state) {
+        _lastState = state;
+        if (_options.quiet) return;
+        // A change raised inside a frame belongs to the frame being run.
+        const bool inFrame = _inFrame;
+        std::fprintf(stderr, "frame %lld: loader %s\n", static_cast<long long>(inFrame ? _frames + 1 : _frames),
+                     game::LoaderStateName(state));
+    }
+
+    const SimOptions& _options;
+    engine::CapturingLogSink& _log;
+    headless::HeadlessBackend _backend;
+    engine::Engine _engine;
+    std::unique_ptr<engine::FilePreferenceMedium> _medium;
+    std::unique_ptr<engine::PreferenceStore> _prefs;
+    std::unique_ptr<game::GameSession> _session;
+    std::ofstream _report;
+    std::int64_t _frames = 0;
+    std::optional<game::LoaderState> _lastState;
+    bool _failed = false;
+    bool _inFrame = false;
+};
 
 }  // namespace
 
-int RunSim(const SimOptions& options) {
-    engine::CapturingLogSink log(nullptr);
-    engine::StderrLogSink stderrSink(options.quiet ? engine::LogLevel::Error : engine::LogLevel::Warning);
-    engine::CapturingLogSink tee(&stderrSink);
-    (void)log;
-    engine::ScopedLogSink scope(tee);
+int RunSim(const SimOptions& options, const std::string& defaultAssetsDir) {
+    // The script is read and checked before anything runs: a bad line runs nothing.
+    std::optional<engine::Script> script;
+    if (options.script) {
+        auto text = ReadWhole(*options.script);
+        if (!text) {
+            std::fprintf(stderr, "undead-avenue-cli: cannot read the script %s\n", options.script->c_str());
+            return EXIT_BAD_INPUT;
+        }
+        std::string error;
+        script = engine::Script::Parse(*text, *options.script == "-" ? "stdin" : *options.script, &error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return EXIT_BAD_INPUT;
+        }
+    }
+    if (options.balanceFile && !fs::is_regular_file(*options.balanceFile)) {
+        std::fprintf(stderr, "undead-avenue-cli: cannot read the balance %s\n", options.balanceFile->c_str());
+        return EXIT_BAD_INPUT;
+    }
+    const std::string assetsDir = options.assetsDir.value_or(defaultAssetsDir);
+    if (!fs::is_directory(assetsDir)) {
+        std::fprintf(stderr, "undead-avenue-cli: no assets folder at %s (use --assets DIR)\n", assetsDir.c_str());
+        return EXIT_BAD_INPUT;
+    }
 
     std::string dataDir = options.dataDir.value_or("");
     if (dataDir.empty()) {
@@ -66,46 +207,36 @@ int RunSim(const SimOptions& options) {
     }
     if (!options.quiet) std::fprintf(stderr, "data folder: %s\n", dataDir.c_str());
 
-    engine::FrameClock clock;
-    const std::int64_t frames = options.FrameLimit().value_or(0);
-    const double dt = 1.0 / options.fps;
-    for (std::int64_t i = 0; i < frames; ++i)
-        clock.BeginFrame(dt);
-
-    if (options.dump) {
-        engine::JsonValue dump = engine::JsonValue::MakeObject();
-        dump.Set("frame", clock.FrameCount());
-        dump.Set("time", clock.Time());
-        dump.Set("unscaledTime", clock.RealtimeSinceStartup());
-        dump.Set("timeScale", clock.TimeScale());
-        dump.Set("loader", nullptr);
-        dump.Set("screens", nullptr);
-        dump.Set("game", NullGameFields());
-        engine::JsonValue entries = engine::JsonValue::MakeArray();
-        for (const engine::LogEntry& e : tee.Entries()) {
-            if (e.level == engine::LogLevel::Info) continue;
-            engine::JsonValue entry = engine::JsonValue::MakeObject();
-            entry.Set("level", engine::LogLevelName(e.level));
-            entry.Set("text", e.text);
-            entries.Push(std::move(entry));
-        }
-        dump.Set("log", std::move(entries));
-        if (!WriteText(*options.dump, dump.Dump(2))) {
-            std::fprintf(stderr, "undead-avenue-cli: cannot write the dump to %s\n", options.dump->c_str());
-            return EXIT_INTERNAL;
-        }
-    }
-    if (options.strict && tee.Count(engine::LogLevel::Error) > 0) return EXIT_STRICT_ERROR;
-    return EXIT_DONE;
+    engine::StderrLogSink stderrSink(options.quiet ? engine::LogLevel::Error : engine::LogLevel::Warning);
+    engine::CapturingLogSink log(&stderrSink);
+    engine::ScopedLogSink scope(log);
+    SimRun run(options, log);
+    return run.Run(script ? &*script : nullptr, dataDir, assetsDir);
 }
 
-int SimMain(const std::vector<std::string>& args) {
+int SimMain(const std::vector<std::string>& args, const std::string& defaultAssetsDir) {
     SimOptionsResult parsed = ParseSimOptions(args);
     if (!parsed.options) {
         std::fprintf(stderr, "undead-avenue-cli sim: %s\n%s", parsed.error.c_str(), SIM_USAGE);
         return EXIT_BAD_INPUT;
     }
-    return RunSim(*parsed.options);
+    return RunSim(*parsed.options, defaultAssetsDir);
+}
+
+}  // namespace cli
+
+namespace cli {
+
+std::string AssetsNextTo(const char* argv0) {
+    std::error_code ec;
+    if (argv0 != nullptr && *argv0 != '\0') {
+        fs::path exe = fs::absolute(fs::path(argv0), ec);
+        if (!ec) {
+            fs::path beside = exe.parent_path() / "assets";
+            if (fs::is_directory(beside, ec)) return beside.string();
+        }
+    }
+    return "assets";
 }
 
 }  // namespace cli

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "SimOptions.h"
 
 namespace cli {
@@ -7,10 +10,14 @@ namespace cli {
 /// Exit codes of `sim`.
 enum SimExit : int { EXIT_DONE = 0, EXIT_INTERNAL = 1, EXIT_BAD_INPUT = 2, EXIT_STRICT_ERROR = 3 };
 
-/// Runs one headless session as the options ask and returns the exit code.
-int RunSim(const SimOptions& options);
+/// Runs one headless session as the options ask and returns the exit code. `defaultAssetsDir` is used when
+/// the options name no assets folder.
+int RunSim(const SimOptions& options, const std::string& defaultAssetsDir);
 
 /// `undead-avenue-cli sim ARGS...`: parses, runs, reports bad arguments on stderr.
-int SimMain(const std::vector<std::string>& args);
+int SimMain(const std::vector<std::string>& args, const std::string& defaultAssetsDir);
+
+/// The assets folder next to the running executable (from argv[0]), else `assets` in the working folder.
+std::string AssetsNextTo(const char* argv0);
 
 }  // namespace cli

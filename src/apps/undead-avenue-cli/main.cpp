@@ -10,7 +10,7 @@ const char* const USAGE =
     "usage: undead-avenue-cli COMMAND [OPTIONS]\n"
     "commands:\n"
     "  sim    run the game headless (scripted, autoplay or idle) and dump its state\n"
-    "run 'undead-avenue-cli sim --help' for the options of a command\n";
+    "run 'undead-avenue-cli COMMAND --help' for the options of a command\n";
 
 }  // namespace
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
             std::fputs(cli::SIM_USAGE, stdout);
             return cli::EXIT_DONE;
         }
-        return cli::SimMain(args);
+        return cli::SimMain(args, cli::AssetsNextTo(argv[0]));
     }
     std::fprintf(stderr, "undead-avenue-cli: unknown command '%s'\n%s", command.c_str(), USAGE);
     return cli::EXIT_BAD_INPUT;

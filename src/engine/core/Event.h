@@ -44,8 +44,13 @@ private:
 
 public:
     Event() : _impl(std::make_shared<Impl>()) {}
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    // A copy is a new event with no subscribers: copying an object (a template instantiated into the
+    // scene) never copies who listens to it.
+    Event(const Event&) : Event() {}
+    Event& operator=(const Event& other) {
+        if (this != &other) _impl = std::make_shared<Impl>();
+        return *this;
+    }
     Event(Event&&) noexcept = default;
     Event& operator=(Event&&) noexcept = default;
 

@@ -3,12 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <map>
 
 namespace engine {
 
-namespace {
+namespace json_value_detail {
 
 using Ordered = nlohmann::ordered_json;
+// The ordered object's own insertion looks every name up first, which makes writing a large object quadratic.
+// Members come from a `JsonValue` here, so they are appended to the underlying sequence directly.
+using OrderedMembers = Ordered::object_t::Container;
 
 Ordered ToNlohmann(const JsonValue& v) {
     switch (v.GetKind()) {
@@ -24,99 +28,198 @@ Ordered ToNlohmann(const JsonValue& v) {
             return v.AsString();
         case JsonValue::Kind::Array: {
             Ordered a = Ordered::array();
+            auto& elements = a.get_ref<Ordered::array_t&>();
+            elements.reserve(v.AsArray().size());
             for (const JsonValue& e : v.AsArray())
-                a.push_back(ToNlohmann(e));
+                elements.push_back(ToNlohmann(e));
             return a;
         }
         case JsonValue::Kind::Object: {
             Ordered o = Ordered::object();
+            auto& members = static_cast<OrderedMembers&>(o.get_ref<Ordered::object_t&>());
+            members.reserve(v.AsObject().size());
             for (const auto& [key, value] : v.AsObject())
-                o[key] = ToNlohmann(value);
+                members.emplace_back(key, ToNlohmann(value));
             return o;
         }
     }
     return nullptr;
 }
 
-JsonValue FromNlohmann(const Ordered& j) {
-    switch (j.type()) {
-        case Ordered::value_t::null:
-        case Ordered::value_t::discarded:
-        case Ordered::value_t::binary:
-            return JsonValue();
-        case Ordered::value_t::boolean:
-            return JsonValue(j.get<bool>());
-        case Ordered::value_t::number_integer:
-            return JsonValue(j.get<std::int64_t>());
-        case Ordered::value_t::number_unsigned: {
-            auto u = j.get<std::uint64_t>();
-            if (u <= static_cast<std::uint64_t>(INT64_MAX)) return JsonValue(static_cast<std::int64_t>(u));
-            return JsonValue(static_cast<double>(u));
-        }
-        case Ordered::value_t::number_float:
-            return JsonValue(j.get<double>());
-        case Ordered::value_t::string:
-            return JsonValue(j.get<std::string>());
-        case Ordered::value_t::array: {
-            JsonValue::Array a;
-            a.reserve(j.size());
-            for (const auto& e : j)
-                a.push_back(FromNlohmann(e));
-            return JsonValue(std::move(a));
-        }
-        case Ordered::value_t::object: {
-            JsonValue::Object o;
-            o.reserve(j.size());
-            for (auto it = j.begin(); it != j.end(); ++it)
-                o.emplace_back(it.key(), FromNlohmann(it.value()));
-            return JsonValue(std::move(o));
-        }
-    }
-    return JsonValue();
-}
-
-// Turns a byte offset into "line L, column C" for error messages.
-std::string Where(std::string_view text, std::size_t offset) {
-    std::size_t line = 1, column = 1;
+// Turns a byte offset into a line and a column for error messages.
+void LineAndColumn(std::string_view text, std::size_t offset, JsonParseError& error) {
+    error.line = 1;
+    error.column = 1;
     for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
         if (text[i] == '\n') {
-            ++line;
-            column = 1;
+            ++error.line;
+            error.column = 1;
         } else {
-            ++column;
+            ++error.column;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// Records the first parse error without throwing.
-class ErrorCatcher : public nlohmann::json_sax<Ordered> {
+// The offset of the first bracket that opens a level deeper than `maxDepth`, or npos. Brackets inside strings do
+// not count; for a text that is valid up to that bracket this is exactly the parser's nesting.
+std::size_t FindTooDeep(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string DepthReason(int maxDepth) {
+    return "arrays and objects nested deeper than " + std::to_string(maxDepth) + " levels";
+}
+
+// A repeated member name keeps the last value at the position of the first, as the usual DOM parsers do. Done once
+// per object with an index, so an object of a million members costs n log n, not n squared.
+void MergeRepeatedMembers(JsonValue::Object& members) {
+    if (members.size() < 2) return;
+    std::vector<std::size_t> firstOf(members.size());
+    bool repeated = false;
+    {
+        std::map<std::string_view, std::size_t> seen;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            auto [it, inserted] = seen.emplace(members[i].first, i);
+            firstOf[i] = it->second;
+            repeated = repeated || !inserted;
+        }
+    }
+    if (!repeated) return;
+    JsonValue::Object merged;
+    std::vector<std::size_t> mergedIndex(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (firstOf[i] == i) {
+            mergedIndex[i] = merged.size();
+            merged.push_back(std::move(members[i]));
+        } else {
+            merged[mergedIndex[firstOf[i]]].second = std::move(members[i].second);
+        }
+    }
+    members = std::move(merged);
+}
+
+// Builds a `JsonValue` straight from the parser's events: one pass, no intermediate document, a depth cap, and
+// the first error kept with its position.
+class DomBuilder final : public nlohmann::json_sax<Ordered> {
 public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
+    explicit DomBuilder(int maxDepth) : _maxDepth(maxDepth) {}
+
+    bool null() override { return Put(JsonValue()); }
+    bool boolean(bool value) override { return Put(JsonValue(value)); }
+    bool number_integer(number_integer_t value) override { return Put(JsonValue(static_cast<std::int64_t>(value))); }
+    bool number_unsigned(number_unsigned_t value) override {
+        // Integers past the signed 64-bit range keep their magnitude as a double rather than wrapping.
+        if (value <= static_cast<number_unsigned_t>(INT64_MAX)) return Put(JsonValue(static_cast<std::int64_t>(value)));
+        return Put(JsonValue(static_cast<double>(value)));
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Put(JsonValue(value)); }
+    bool string(string_t& value) override { return Put(JsonValue(std::move(value))); }
+    bool binary(binary_t&) override { return Put(JsonValue()); }
+    bool start_object(std::size_t) override { return Open(JsonValue::MakeObject()); }
+    bool key(string_t& name) override {
+        _open.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() override {
+        Frame frame = std::move(_open.back());
+        _open.pop_back();
+        MergeRepeatedMembers(frame.value.AsObject());
+        return Put(std::move(frame.value));
+    }
+    bool start_array(std::size_t) override { return Open(JsonValue::MakeArray()); }
+    bool end_array() override {
+        Frame frame = std::move(_open.back());
+        _open.pop_back();
+        return Put(std::move(frame.value));
+    }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
-        offset = position;
-        message = ex.what();
-        // nlohmann prefixes "[json.exception.parse_error.101] parse error at line 1, column 2: "; keep the reason.
-        auto colon = message.rfind(": ");
-        if (colon != std::string::npos) message = message.substr(colon + 2);
+        _errorOffset = position > 0 ? position - 1 : 0;
+        // nlohmann writes "[json.exception.parse_error.101] parse error at line 1, column 2: reason" (or, for a
+        // number out of range, "[json.exception.out_of_range.406] reason"); keep the reason.
+        std::string message = ex.what();
+        if (!message.empty() && message.front() == '[') {
+            const std::size_t close = message.find("] ");
+            if (close != std::string::npos) message.erase(0, close + 2);
+        }
+        constexpr std::string_view PLACE = "parse error at line ";
+        if (message.rfind(PLACE, 0) == 0) {
+            const std::size_t colon = message.find(": ");
+            if (colon != std::string::npos) message.erase(0, colon + 2);
+        }
+        _errorReason = std::move(message);
         return false;
     }
-    std::size_t offset = 0;
-    std::string message;
+
+    bool TooDeep() const { return _tooDeep; }
+    std::size_t ErrorOffset() const { return _errorOffset; }
+    const std::string& ErrorReason() const { return _errorReason; }
+    JsonValue TakeRoot() { return std::move(_root); }
+
+private:
+    struct Frame {
+        JsonValue value;
+        std::string key;
+    };
+
+    bool Open(JsonValue container) {
+        if (static_cast<int>(_open.size()) >= _maxDepth) {
+            _tooDeep = true;
+            return false;
+        }
+        _open.push_back(Frame{std::move(container), {}});
+        return true;
+    }
+
+    bool Put(JsonValue value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+            return true;
+        }
+        Frame& top = _open.back();
+        if (top.value.IsArray()) {
+            top.value.AsArray().push_back(std::move(value));
+        } else {
+            top.value.AsObject().emplace_back(std::move(top.key), std::move(value));
+        }
+        return true;
+    }
+
+    int _maxDepth;
+    std::vector<Frame> _open;
+    JsonValue _root;
+    bool _tooDeep = false;
+    std::size_t _errorOffset = 0;
+    std::string _errorReason;
 };
 
-}  // namespace
+}  // namespace json_value_detail
+
+std::string JsonParseError::ToString() const {
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
+}
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
     if (!IsObject()) return nullptr;
@@ -147,20 +250,44 @@ JsonValue& JsonValue::Push(JsonValue value) {
 }
 
 std::string JsonValue::Dump(int indent) const {
-    return ToNlohmann(*this).dump(indent, ' ', false, Ordered::error_handler_t::replace);
+    return json_value_detail::ToNlohmann(*this).dump(indent, ' ', false,
+                                                     json_value_detail::Ordered::error_handler_t::replace);
 }
 
-std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string* error) {
-    Ordered parsed = Ordered::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded()) {
-        if (error != nullptr) {
-            ErrorCatcher catcher;
-            Ordered::sax_parse(text.begin(), text.end(), &catcher, nlohmann::detail::input_format_t::json, false);
-            *error = Where(text, catcher.offset > 0 ? catcher.offset - 1 : 0) + ": " + catcher.message;
-        }
-        return std::nullopt;
+std::optional<JsonValue> JsonValue::Parse(std::string_view text, JsonParseError& error, int maxDepth) {
+    using json_value_detail::Ordered;
+    json_value_detail::DomBuilder builder(maxDepth);
+    const bool parsed =
+        Ordered::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
+    if (parsed) return builder.TakeRoot();
+    if (builder.TooDeep()) {
+        const std::size_t offset = json_value_detail::FindTooDeep(text, maxDepth);
+        json_value_detail::LineAndColumn(text, offset == std::string_view::npos ? 0 : offset, error);
+        error.reason = json_value_detail::DepthReason(maxDepth);
+    } else {
+        json_value_detail::LineAndColumn(text, builder.ErrorOffset(), error);
+        error.reason = builder.ErrorReason();
     }
-    return FromNlohmann(parsed);
+    return std::nullopt;
+}
+
+std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string* error, int maxDepth) {
+    JsonParseError details;
+    std::optional<JsonValue> result = Parse(text, details, maxDepth);
+    if (!result && error != nullptr) *error = details.ToString();
+    return result;
+}
+
+bool JsonValue::DepthWithin(std::string_view text, int maxDepth, std::string* error) {
+    const std::size_t offset = json_value_detail::FindTooDeep(text, maxDepth);
+    if (offset == std::string_view::npos) return true;
+    if (error != nullptr) {
+        JsonParseError details;
+        json_value_detail::LineAndColumn(text, offset, details);
+        details.reason = json_value_detail::DepthReason(maxDepth);
+        *error = details.ToString();
+    }
+    return false;
 }
 
 }  // namespace engine

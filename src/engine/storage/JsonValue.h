@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,14 +11,28 @@
 
 namespace engine {
 
+/// Where and why a text failed to parse as JSON. Lines and columns count from 1; the column counts bytes.
+struct JsonParseError {
+    std::size_t line = 0;
+    std::size_t column = 0;
+    std::string reason;
+
+    /// "line L, column C: reason".
+    std::string ToString() const;
+};
+
 /// A JSON document value: null, bool, integer, double, string, array or object.
 ///
 /// Objects keep their members in insertion order, which is the order the save format writes them in.
 /// Numbers keep the integer/double distinction so that integers round-trip exactly and doubles are written
 /// in their shortest round-trip form. Parsing never throws: it returns an empty optional and an error text
-/// naming the line and column.
+/// naming the line and column. Objects with a repeated member name keep the last value at the place of the first,
+/// and nesting is capped, so a hostile text can neither exhaust the stack nor take quadratic time.
 class JsonValue {
 public:
+    /// Arrays and objects nested deeper than this are refused by `Parse` unless the caller asks otherwise.
+    static constexpr int DEFAULT_MAX_DEPTH = 256;
+
     enum class Kind { Null, Bool, Int, Double, String, Array, Object };
     using Array = std::vector<JsonValue>;
     using Member = std::pair<std::string, JsonValue>;
@@ -66,11 +81,21 @@ public:
     /// Appends to an array; turns a null value into an array first.
     JsonValue& Push(JsonValue value);
 
-    /// Compact text (indent < 0) or pretty text with `indent` spaces. UTF-8 is kept as it is.
+    /// Compact text (indent < 0) or pretty text with `indent` spaces. UTF-8 is kept as it is (invalid bytes become
+    /// U+FFFD). A double that is not finite has no JSON number form and is written as null.
     std::string Dump(int indent = -1) const;
 
-    /// Parses a whole text. On failure returns nothing and, when given, sets `error` to "line L, column C: what".
-    static std::optional<JsonValue> Parse(std::string_view text, std::string* error = nullptr);
+    /// Parses a whole text (one value, nothing but white space after it). On failure returns nothing and, when
+    /// given, sets `error` to "line L, column C: what". Never throws.
+    static std::optional<JsonValue> Parse(std::string_view text, std::string* error = nullptr,
+                                          int maxDepth = DEFAULT_MAX_DEPTH);
+    static std::optional<JsonValue> Parse(std::string_view text, JsonParseError& error,
+                                          int maxDepth = DEFAULT_MAX_DEPTH);
+
+    /// Whether no array or object in `text` is nested deeper than `maxDepth` (a scalar has depth 0, `[]` depth 1).
+    /// A cheap scan that builds nothing, for readers that want to refuse absurd nesting before any other work;
+    /// it does not check the rest of the syntax. On refusal `error` names the bracket that goes too deep.
+    static bool DepthWithin(std::string_view text, int maxDepth, std::string* error = nullptr);
 
     friend bool operator==(const JsonValue& a, const JsonValue& b) { return a._data == b._data; }
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-namespace {
+namespace date_time_detail {
 
 constexpr std::int64_t SECONDS_PER_DAY = 86400;
 
@@ -48,7 +48,7 @@ bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& o
     return true;
 }
 
-}  // namespace
+}  // namespace date_time_detail
 
 int DaysInMonth(int year, int month) {
     static const int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -63,28 +63,31 @@ bool DateTime::IsValid() const {
 }
 
 std::int64_t DateTime::DayNumber() const {
-    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - EPOCH_OFFSET_DAYS;
+    return date_time_detail::DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+           date_time_detail::EPOCH_OFFSET_DAYS;
 }
 
 std::int64_t DateTime::WholeSeconds() const {
-    return DayNumber() * SECONDS_PER_DAY + hour * 3600 + minute * 60 + static_cast<std::int64_t>(std::floor(second));
+    return DayNumber() * date_time_detail::SECONDS_PER_DAY + hour * 3600 + minute * 60 +
+           static_cast<std::int64_t>(std::floor(second));
 }
 
 double DateTime::TotalSeconds() const {
-    return static_cast<double>(DayNumber() * SECONDS_PER_DAY + hour * 3600 + minute * 60) + second;
+    return static_cast<double>(DayNumber() * date_time_detail::SECONDS_PER_DAY + hour * 3600 + minute * 60) + second;
 }
 
 DateTime DateTime::FromDayNumber(std::int64_t dayNumber) {
     DateTime result;
-    CivilFromDays(dayNumber + EPOCH_OFFSET_DAYS, result.year, result.month, result.day);
+    date_time_detail::CivilFromDays(dayNumber + date_time_detail::EPOCH_OFFSET_DAYS, result.year, result.month,
+                                    result.day);
     return result;
 }
 
 DateTime DateTime::FromWholeSeconds(std::int64_t whole, double fraction) {
     if (whole < 0) return MinValue();
     if (whole > MaxValue().WholeSeconds()) return MaxValue();
-    const std::int64_t rest = whole % SECONDS_PER_DAY;
-    DateTime result = FromDayNumber(whole / SECONDS_PER_DAY);
+    const std::int64_t rest = whole % date_time_detail::SECONDS_PER_DAY;
+    DateTime result = FromDayNumber(whole / date_time_detail::SECONDS_PER_DAY);
     result.hour = static_cast<int>(rest / 3600);
     result.minute = static_cast<int>((rest % 3600) / 60);
     result.second = static_cast<double>(rest % 60) + fraction;
@@ -93,7 +96,7 @@ DateTime DateTime::FromWholeSeconds(std::int64_t whole, double fraction) {
 
 DateTime DateTime::FromTotalSeconds(double seconds) {
     if (!(seconds > 0.0)) return MinValue();  // NaN and negatives land on the first moment
-    if (seconds >= static_cast<double>(MaxValue().WholeSeconds())) return MaxValue();
+    if (seconds >= static_cast<double>(MaxValue().WholeSeconds() + 1)) return MaxValue();
     const double whole = std::floor(seconds);
     return FromWholeSeconds(static_cast<std::int64_t>(whole), seconds - whole);
 }
@@ -105,7 +108,7 @@ DateTime DateTime::AddSeconds(double seconds) const {
     const double wholeDelta = std::floor(sum);
     const double target = static_cast<double>(WholeSeconds()) + wholeDelta;
     if (target < 0.0) return MinValue();
-    if (target >= static_cast<double>(MaxValue().WholeSeconds())) return MaxValue();
+    if (target > static_cast<double>(MaxValue().WholeSeconds())) return MaxValue();
     return FromWholeSeconds(static_cast<std::int64_t>(target), sum - wholeDelta);
 }
 
@@ -122,8 +125,9 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     }
     DateTime t;
     int sec = 0;
-    if (!ReadDigits(text, 0, 4, t.year) || !ReadDigits(text, 5, 2, t.month) || !ReadDigits(text, 8, 2, t.day) ||
-        !ReadDigits(text, 11, 2, t.hour) || !ReadDigits(text, 14, 2, t.minute) || !ReadDigits(text, 17, 2, sec)) {
+    if (!date_time_detail::ReadDigits(text, 0, 4, t.year) || !date_time_detail::ReadDigits(text, 5, 2, t.month) ||
+        !date_time_detail::ReadDigits(text, 8, 2, t.day) || !date_time_detail::ReadDigits(text, 11, 2, t.hour) ||
+        !date_time_detail::ReadDigits(text, 14, 2, t.minute) || !date_time_detail::ReadDigits(text, 17, 2, sec)) {
         return std::nullopt;
     }
     t.second = sec;

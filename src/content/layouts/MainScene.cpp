@@ -1,0 +1,29 @@
+#include "content/layouts/MainScene.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/frame/MainGame.h"
+
+namespace content {
+
+void BuildMainScene(engine::Scene& scene) {
+    // Built inactive so the containers are in place before MainGame wakes and publishes them.
+    engine::GameObject& root = scene.CreateGameObject("MainGame");
+    root.SetActive(false);
+    auto container = [&](const char* name) {
+        return engine::Ref<engine::Transform>(&scene.CreateGameObject(name, &root.Transform()).Transform());
+    };
+    auto& main = root.AddComponent<game::MainGame>();
+    main._carContainer = container("CarContainer");
+    main._victimContainer = container("VictimContainer");
+    main._giftContainer = container("GiftContainer");
+    main._bossContainer = container("BossContainer");
+    main._swipeTrailContainer = container("SwipeTrailContainer");
+    main._vfxContainer = container("VfxContainer");
+    main._zombieContainer = container("ZombieContainer");
+    main._soldierContainer = container("SoldierContainer");
+    main._propContainer = container("PropContainer");
+    root.SetActive(true);
+}
+
+}  // namespace content

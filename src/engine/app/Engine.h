@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/app/FrameInput.h"
+#include "engine/core/Event.h"
+#include "engine/input/InputState.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/FrameClock.h"
+#include "engine/time/WallClock.h"
+#include "engine/tween/Tweener.h"
+
+namespace engine {
+
+class PreferenceStore;
+
+/// The platform layer as the game sees it: the scene, the clocks, input, tweens, resources and storage,
+/// stepped through one frame schedule that every backend calls.
+///
+/// Created by an app or a test next to the backend that drives it; it holds no game type. `RunFrame` runs,
+/// in this order: (0) the frame's events — clock, wall clock, input, focus changes; (1) start callbacks of
+/// components enabled since the last frame; (2) physics and triggers while the scaled delta is above 0;
+/// (3) interface pointer dispatch; (4) update callbacks in registration order (the game's frame loop is the
+/// first of them); (5) the tween facility's own step; (6) animation; (7) late updates, camera follow last;
+/// (8) end-of-frame destroys. Drawing, audio and pacing are the backend's, after `RunFrame` returns.
+class Engine {
+public:
+    Engine() = default;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void RunFrame(const FrameInput& input);
+
+    FrameClock& Time() { return _time; }
+    const FrameClock& Time() const { return _time; }
+    InputState& Input() { return _input; }
+    const InputState& Input() const { return _input; }
+    WallClock& Wall() { return _wall; }
+    Scene& GetScene() { return _scene; }
+    Tweener& Tweens() { return _tweens; }
+    Resources& Assets() { return _resources; }
+
+    /// The player's preference store; set by the app before the first frame (null in bare unit tests).
+    PreferenceStore* Prefs() const { return _prefs; }
+    void SetPrefs(PreferenceStore* prefs) { _prefs = prefs; }
+
+    /// Whether the application has focus, as the last focus event said.
+    bool Focused() const { return _focused; }
+    /// Raised between frames (step 0) when the application gains or loses focus.
+    Event<bool> FocusChangedEvent;
+    /// Applies a focus change now (the frame's focus events come through here too); nothing when unchanged.
+    void SetFocus(bool focused);
+
+private:
+    FrameClock _time;
+    InputState _input;
+    WallClock _wall;
+    Scene _scene;
+    Tweener _tweens;
+    Resources _resources;
+    PreferenceStore* _prefs = nullptr;
+    bool _focused = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include "game/frame/LoaderModel.h"
+
+#include "game/frame/Models.h"
+#include "game/numbers/PrettyPrint.h"
+#include "game/state/GameSettings.h"
+#include "game/state/Localization.h"
+#include "game/ui/screens/LoadingWindow.h"
+
+namespace game {
+
+LoaderModel::LoaderModel() {
+    _stateWeights = {
+        {LoaderState::Started, 0.05f},
+        {LoaderState::InitializingComponents, 0.15f},
+        {LoaderState::InitializingGameServices, 0.1f},
+        {LoaderState::LoadingSave, 0.2f},
+        {LoaderState::Calculating, 0.25f},
+        {LoaderState::Finishing, 0.25f},
+    };
+}
+
+BaseModel* LoaderModel::Start() {
+    // Models::Start calls this a second time during Finishing; only the first call from None loads.
+    if (_state != LoaderState::None) return this;
+    StartLoading();
+    return BaseModel::Start();
+}
+
+void LoaderModel::StartLoading() {
+    _progress = _stateWeights[LoaderState::Started];
+    // The template catalogue is registered by the content before the first frame.
+    GameSettings::Load();
+    _loadingWindow = LoadingWindow::GetBeforeInit();
+    _state = LoaderState::Started;
+}
+
+void LoaderModel::Queue(std::string name, Action action) {
+    _actionNames.push_back(std::move(name));
+    _loadingActions.push_back(std::move(action));
+}
+
+void LoaderModel::FillQueue(LoaderState state) {
+    _loadingActions.clear();
+    _actionNames.clear();
+    switch (state) {
+        case LoaderState::InitializingComponents:
+            Queue("LoadBalance", [this] { LoadBalance(); });
+            Queue("CreateModels", [this] { CreateModels(); });
+            Queue("InitPool", [this] { InitPool(); });
+            Queue("PrettyPrint.Init", [this] { InitPrettyPrint(); });
+            Queue("InitLocalization", [this] { InitLocalization(); });
+            Queue("GameSounds.Init", [this] { InitSounds(); });
+            break;
+        case LoaderState::LoadingSave:
+            Queue("LoadSave", [this] { LoadSave(); });
+            break;
+        case LoaderState::Calculating:
+            Queue("CalculateOffline", [this] { CalculateOffline(); });
+            break;
+        case LoaderState::Finishing:
+            Queue("GameUI.Init", [this] { InitInterface(); });
+            Queue("GameSave.Save", [this] { SaveGame(); });
+            Queue("Models.Start", [this] { StartModels(); });
+            break;
+        default:
+            break;
+    }
+}
+
+void LoaderModel::OnLoadingStateCompleted() {
+    _state = static_cast<LoaderState>(static_cast<int>(_state) + 1);
+    StateChangedEvent.Invoke(_state);
+    FillQueue(_state);
+
+    if (_state == LoaderState::InitializingGameServices) {
+        // Nothing to do here yet: move straight on within the same frame. The next state sets the weight,
+        // so this state's own weight is never added.
+        OnLoadingStateCompleted();
+        return;
+    }
+    if (_state == LoaderState::Finished) OnLoaded();
+
+    auto weight = _stateWeights.find(_state);
+    if (weight == _stateWeights.end()) {
+        _loadingActionWeight = 0.0f;
+    } else if (_loadingActions.empty()) {
+        _loadingActionWeight = weight->second;
+    } else {
+        _loadingActionWeight = weight->second / static_cast<float>(_loadingActions.size());
+    }
+}
+
+void LoaderModel::OnLoaded() {
+    if (_loadingWindow != nullptr) _loadingWindow->Close();
+    if (_loadedOnce) return;
+    _loadedOnce = true;
+    LoadedEvent.Invoke();
+}
+
+void LoaderModel::Update(float deltaTime) {
+    switch (_state) {
+        case LoaderState::None:
+        case LoaderState::InitializingGameServices:
+        case LoaderState::Finished:
+            return;
+        case LoaderState::EmulateLoading:
+            if (_loadingWindow != nullptr) _loadingWindow->UpdateMe(deltaTime);
+            return;
+        case LoaderState::CalculatingBackground:
+            UpdateBackgroundCalculation(deltaTime);
+            return;
+        default:
+            break;
+    }
+    if (_loadingActions.empty()) {
+        OnLoadingStateCompleted();
+        return;
+    }
+    // Taken off the queue before it runs, so an action that refills the queue cannot lose a step.
+    Action action = std::move(_loadingActions.front());
+    _loadingActions.pop_front();
+    _actionNames.pop_front();
+    action();
+    _progress += _loadingActionWeight;
+    if (_loadingWindow != nullptr) _loadingWindow->SetFill(_progress);
+}
+
+void LoaderModel::EmulateLoading() {
+    _state = LoaderState::EmulateLoading;
+    if (_loadingWindow == nullptr) _loadingWindow = LoadingWindow::GetBeforeInit();
+    if (_loadingWindow == nullptr) {
+        _state = LoaderState::Finished;
+        return;
+    }
+    _loadingWindow->EmulateLoading(1.0f);
+    _loadingWindow->OnCompleteEmulate.Unsubscribe(_emulateToken);
+    _emulateToken = _loadingWindow->OnCompleteEmulate.Subscribe([this] { OnCompleteEmulate(); });
+}
+
+void LoaderModel::OnCompleteEmulate() {
+    _state = LoaderState::Finished;
+    if (_loadingWindow != nullptr) _loadingWindow->OnCompleteEmulate.Unsubscribe(_emulateToken);
+    _emulateToken = 0;
+}
+
+void LoaderModel::CalculateBackground(double backgroundTime) {
+    _loadingActions.clear();
+    _actionNames.clear();
+    // The street's fast-forward joins with the game model; until then the phase only holds the game still.
+    Queue("GameModel.CalculateOffline", [backgroundTime] { (void)backgroundTime; });
+    _state = LoaderState::CalculatingBackground;
+    _progress = 0.0f;
+}
+
+void LoaderModel::UpdateBackgroundCalculation(float deltaTime) {
+    if (_progress >= 0.3f && !_loadingActions.empty()) {
+        _progress += 0.05f;
+        Action action = std::move(_loadingActions.front());
+        _loadingActions.pop_front();
+        _actionNames.pop_front();
+        action();
+        return;
+    }
+    _progress += 2.0f * deltaTime;
+    if (_progress > 1.0f) _state = LoaderState::Finished;
+}
+
+// Each step below belongs to a system; a system that is not in the game yet leaves its step empty.
+
+void LoaderModel::LoadBalance() {}
+
+void LoaderModel::CreateModels() {}
+
+void LoaderModel::InitPool() {}
+
+void LoaderModel::InitPrettyPrint() {
+    PrettyPrint::Init();
+}
+
+void LoaderModel::InitLocalization() {
+    GameSettings::Instance().LanguageChangedEvent.Subscribe(
+        [] { Localization::ApplyLanguage(GameSettings::Instance().GetLanguage()); });
+    Localization::ApplyLanguage(GameSettings::Instance().GetLanguage());
+}
+
+void LoaderModel::InitSounds() {}
+
+void LoaderModel::LoadSave() {}
+
+void LoaderModel::CalculateOffline() {}
+
+void LoaderModel::InitInterface() {}
+
+void LoaderModel::SaveGame() {}
+
+void LoaderModel::StartModels() {
+    Models::Start();
+}
+
+}  // namespace game

@@ -1,0 +1,145 @@
+#include "game/frame/MainGame.h"
+
+#include "engine/app/Engine.h"
+#include "game/frame/Context.h"
+#include "game/frame/LoaderModel.h"
+#include "game/frame/Models.h"
+
+namespace game {
+
+namespace {
+
+struct MainGameState {
+    engine::Ref<engine::Transform> root, car, victim, gift, boss, vfx, zombie, swipeTrail, soldier, prop;
+    bool active = true;
+    bool developerKeys = false;
+};
+
+MainGameState& State() {
+    return Context::Current().Get<MainGameState>();
+}
+
+}  // namespace
+
+engine::Transform* MainGame::Root() {
+    return State().root.Get();
+}
+engine::Transform* MainGame::CarContainer() {
+    return State().car.Get();
+}
+engine::Transform* MainGame::VictimContainer() {
+    return State().victim.Get();
+}
+engine::Transform* MainGame::GiftContainer() {
+    return State().gift.Get();
+}
+engine::Transform* MainGame::BossContainer() {
+    return State().boss.Get();
+}
+engine::Transform* MainGame::VfxContainer() {
+    return State().vfx.Get();
+}
+engine::Transform* MainGame::ZombieContainer() {
+    return State().zombie.Get();
+}
+engine::Transform* MainGame::SwipeTrailContainer() {
+    return State().swipeTrail.Get();
+}
+engine::Transform* MainGame::SoldierContainer() {
+    return State().soldier.Get();
+}
+engine::Transform* MainGame::PropContainer() {
+    return State().prop.Get();
+}
+bool MainGame::Active() {
+    return State().active;
+}
+void MainGame::SetDeveloperKeys(bool enabled) {
+    State().developerKeys = enabled;
+}
+
+void MainGame::VisitRefs(engine::RefVisitor& visitor) {
+    visitor(_carContainer);
+    visitor(_victimContainer);
+    visitor(_giftContainer);
+    visitor(_bossContainer);
+    visitor(_swipeTrailContainer);
+    visitor(_vfxContainer);
+    visitor(_zombieContainer);
+    visitor(_soldierContainer);
+    visitor(_propContainer);
+}
+
+void MainGame::Awake() {
+    engine::Engine& engine = Context::Current().Engine();
+    engine.Time().SetVSyncCount(0);
+    engine.Time().SetTargetFrameRate(60);
+
+    MainGameState& s = State();
+    s.root = engine::Ref<engine::Transform>(&Transform());
+    s.car = _carContainer;
+    s.victim = _victimContainer;
+    s.gift = _giftContainer;
+    s.boss = _bossContainer;
+    s.vfx = _vfxContainer;
+    s.zombie = _zombieContainer;
+    s.swipeTrail = _swipeTrailContainer;
+    s.soldier = _soldierContainer;
+    s.prop = _propContainer;
+
+    _loader = Models::Add<LoaderModel>(false, true);
+    if (_loader != nullptr) {
+        _loader->LoadedEvent.Subscribe([this] { OnLoaded(); });
+        _loader->Start();
+    }
+    _focusToken = engine.FocusChangedEvent.Subscribe([this](bool active) { OnApplicationFocusChanged(active); });
+    engine.Time().SetSleepTimeout(-1);
+
+    WantUpdate(true);
+    WantLateUpdate(true);
+}
+
+void MainGame::OnDestroy() {
+    if (Context::TryCurrent() != nullptr && Context::Current().HasEngine()) {
+        Context::Current().Engine().FocusChangedEvent.Unsubscribe(_focusToken);
+    }
+}
+
+void MainGame::OnLoaded() {
+    // The street comes up here once the game model is in the game.
+}
+
+void MainGame::OnApplicationFocusChanged(bool active) {
+    State().active = active;
+    // The game model's own focus handling (the background fast-forward and the save) joins here.
+}
+
+void MainGame::Update(float deltaTime) {
+    if (!State().active || _loader == nullptr) return;
+    if (_loader->State() != LoaderState::Finished) {
+        _loader->Update(deltaTime);
+        return;
+    }
+    engine::Engine& engine = Context::Current().Engine();
+    engine.Tweens().ManualStep(deltaTime, engine.Time().UnscaledDeltaTime());
+    Models::Update(deltaTime);
+    // The interface update and the autosave countdown join here with their systems.
+    DeveloperShortcuts();
+}
+
+void MainGame::LateUpdate() {
+    // Late interface update: runs once loading has finished, whether or not the game has focus.
+}
+
+void MainGame::DeveloperShortcuts() {
+    if (!State().developerKeys) return;
+    engine::Engine& engine = Context::Current().Engine();
+    const engine::InputState& input = engine.Input();
+    engine::FrameClock& time = engine.Time();
+    if (input.GetKeyDown(engine::Key::P)) time.SetTimeScale(time.TimeScale() >= 1.0f ? 0.0f : 1.0f);
+    if (input.GetKeyDown(engine::Key::F11)) time.SetTimeScale(time.TimeScale() > 1.0f ? 1.0f : 3.0f);
+    if (input.GetKeyDown(engine::Key::F12)) time.SetTimeScale(time.TimeScale() > 1.0f ? 1.0f : 10.0f);
+    // S, H and T (money and currencies) and F1/F2 (hide and show the interface) act once those systems exist.
+}
+
+}  // namespace game
