@@ -45,7 +45,13 @@ double GameParam::GetNextLvlValue() const {
 }
 
 std::string GameParam::ToString() const {
-    return "(" + EnumName(_type) + ": " + Numeric::ShortestText(Value()) + ")";
+    // Appended piece by piece: g++ 12 at -O3 misreads `"(" + std::string` as an overlapping copy.
+    std::string text = "(";
+    text += EnumName(_type);
+    text += ": ";
+    text += Numeric::ShortestText(Value());
+    text += ")";
+    return text;
 }
 
 }  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "backends/headless/HeadlessBackend.h"
+#include "content/Catalogue.h"
+#include "content/layouts/MainScene.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/MemoryPreferenceMedium.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/frame/GameSession.h"
+#include "game/frame/LoaderModel.h"
+
+namespace game_test {
+
+/// The whole game on the headless backend, as the runner plays it: an engine, a preference store on an
+/// in-memory medium that outlives the session, and a session with the main scene built. Frames are exact
+/// 1/60 s steps from a fixed wall-clock time. The log is captured.
+class HeadlessGame {
+public:
+    explicit HeadlessGame(game::GameSession::Options options = DefaultOptions(),
+                          std::shared_ptr<engine::MemoryPreferenceMedium> medium = nullptr)
+        : _medium(medium ? std::move(medium) : std::make_shared<engine::MemoryPreferenceMedium>()),
+          _prefs(*_medium),
+          _backend(60, engine::DateTime{2025, 1, 1, 12, 0, 0.0}) {
+        _engine.SetPrefs(&_prefs);
+        _engine.Assets().SetAssetsRoot("assets");
+        _session = std::make_unique<game::GameSession>(_engine, options, [this] {
+            content::RegisterCatalogue();
+            content::BuildMainScene(_engine.GetScene());
+        });
+    }
+
+    static game::GameSession::Options DefaultOptions() {
+        game::GameSession::Options options;
+        options.seed = 1;
+        options.developerKeys = true;
+        return options;
+    }
+
+    void Frame(std::vector<engine::InputEvent> events = {}) {
+        _session->RunFrame(_backend.NextFrame(std::move(events)));
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    /// Runs frames until loading has finished (at most `limit`); returns the frames run.
+    int Boot(int limit = 100) {
+        int frames = 0;
+        while (Loader()->State() != game::LoaderState::Finished && frames < limit) {
+            Frame();
+            ++frames;
+        }
+        return frames;
+    }
+
+    game::LoaderModel* Loader() { return _session->Loader(); }
+    game::GameSession& Session() { return *_session; }
+    game::Context& Context() { return _session->GetContext(); }
+    engine::Engine& Engine() { return _engine; }
+    engine::CapturingLogSink& Log() { return _log; }
+
+private:
+    engine::CapturingLogSink _log;
+    engine::ScopedLogSink _logScope{_log};
+    std::shared_ptr<engine::MemoryPreferenceMedium> _medium;
+    engine::PreferenceStore _prefs;
+    headless::HeadlessBackend _backend;
+    engine::Engine _engine;
+    std::unique_ptr<game::GameSession> _session;
+};
+
+}  // namespace game_test
