@@ -15,7 +15,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            _times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            _times[CaseName(run.benchmark_name())] = run.GetAdjustedRealTime();
         }
     }
 
@@ -33,6 +33,14 @@ public:
     }
 
 private:
+    // A baseline timed by hand carries a "/manual_time" suffix that its case does not.
+    static std::string CaseName(std::string name) {
+        const std::string manual = "/manual_time";
+        const std::size_t at = name.find(manual);
+        if (at != std::string::npos) name.erase(at, manual.size());
+        return name;
+    }
+
     // "BM_Event/1000" → "BM_Event_Baseline/1000": the baseline keeps the case's arguments.
     static std::string BaselineName(const std::string& name) {
         const std::size_t slash = name.find('/');

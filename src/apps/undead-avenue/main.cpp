@@ -7,9 +7,17 @@
 #include "undead-avenue-cli/SimRunner.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
     std::fprintf(stderr, "undead-avenue: no desktop window yet; playing three seconds headless\n");
     std::vector<std::string> simArgs = {"--seconds", "3", "--dump", "-"};
-    simArgs.insert(simArgs.end(), args.begin(), args.end());
+    // The window options mean nothing headless; everything else goes to the runner.
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--fullscreen") continue;
+        if (arg == "--window" && i + 1 < argc) {
+            ++i;
+            continue;
+        }
+        simArgs.push_back(arg);
+    }
     return cli::SimMain(simArgs, cli::AssetsNextTo(argv[0]));
 }
