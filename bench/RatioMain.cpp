@@ -28,7 +28,7 @@ public:
             }
             auto base = _times.find(BaselineName(name));
             if (base == _times.end() || base->second <= 0.0) continue;
-            std::printf("%-44s %14.1f %14.1f %10.2f\n", name.c_str(), time, base->second, time / base->second);
+            std::printf("%-44s %14.1f %14.1f %10.3g\n", name.c_str(), time, base->second, time / base->second);
         }
     }
 

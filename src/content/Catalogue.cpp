@@ -1,9 +1,19 @@
 #include "content/Catalogue.h"
 
+#include "content/templates/HUDOverlayContainerTemplate.h"
+#include "content/templates/LoadingWindowTemplate.h"
+#include "game/ui/framework/HUDOverlayContainer.h"
+#include "game/ui/framework/ScreenTemplates.h"
+#include "game/ui/screens/LoadingWindow.h"
+
 namespace content {
 
 void RegisterCatalogue() {
     // The street, its entities and the screens register their builders here as they are authored.
+
+    // Screens, found by type.
+    game::ScreenTemplates::Register<game::LoadingWindow>(BuildLoadingWindow);
+    game::ScreenTemplates::Register<game::HUDOverlayContainer>(BuildHUDOverlayContainer);
 }
 
 }  // namespace content

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "BalanceCommands.h"
+#include "SessionSetup.h"
 #include "StateDump.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/headless/RealLocalClock.h"
@@ -21,6 +23,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/frame/GameSession.h"
 #include "game/frame/LoaderModel.h"
+#include "game/numbers/GameBalance.h"
 
 namespace cli {
 
@@ -52,19 +55,6 @@ bool WriteText(const std::string& target, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-std::string MakeTempDataDir() {
-    std::error_code ec;
-    fs::path base = fs::temp_directory_path(ec);
-    if (ec) base = ".";
-    const engine::DateTime now = headless::RealLocalNow();
-    const auto salt = static_cast<std::uint64_t>(now.WholeSeconds()) * 1000003u;
-    for (std::uint64_t attempt = 0; attempt < 10000; ++attempt) {
-        fs::path candidate = base / ("undead-avenue-" + std::to_string((salt + attempt * 7919u) % 100000000u));
-        if (fs::create_directory(candidate, ec)) return candidate.string();
-    }
-    return {};
-}
-
 /// One headless session driven by the options: the runner's side of the script host.
 class SimRun final : public engine::IScriptHost {
 public:
@@ -72,10 +62,6 @@ public:
         : _options(options), _log(log), _backend(options.fps, options.now.value_or(headless::RealLocalNow())) {}
 
     int Run(const engine::Script* script, const std::string& dataDir, const std::string& assetsDir) {
-        _medium = std::make_unique<engine::FilePreferenceMedium>(dataDir, &headless::RealLocalNow);
-        _prefs = std::make_unique<engine::PreferenceStore>(*_medium);
-        _engine.SetPrefs(_prefs.get());
-        _engine.Assets().SetAssetsRoot(assetsDir);
         if (_options.report) {
             _report.open(*_options.report, std::ios::binary | std::ios::trunc);
             if (!_report) {
@@ -84,13 +70,14 @@ public:
             }
         }
 
-        game::GameSession::Options sessionOptions;
-        sessionOptions.seed = _options.seed;
-        sessionOptions.developerKeys = true;
-        _session = std::make_unique<game::GameSession>(_engine, sessionOptions, [this] {
-            content::RegisterCatalogue();
-            content::BuildMainScene(_engine.GetScene());
-        });
+        SessionSetup::Options setupOptions;
+        setupOptions.dataDir = dataDir;
+        setupOptions.assetsDir = assetsDir;
+        setupOptions.seed = _options.seed;
+        setupOptions.developerKeys = true;
+        setupOptions.balance = _balance;
+        _setup = std::make_unique<SessionSetup>(_engine, setupOptions);
+        _session = &_setup->Session();
         if (game::LoaderModel* loader = _session->Loader()) {
             // Every change is told, also the ones that pass within one frame.
             loader->StateChangedEvent.Subscribe([this](game::LoaderState state) { TellLoaderState(state); });
@@ -137,6 +124,8 @@ public:
         }
     }
     void Save() override { SaveGame(*_session); }
+
+    void UseBalance(std::shared_ptr<const game::GameBalance> balance) { _balance = std::move(balance); }
     void Quit() override { _session->Quit(); }
 
 private:
@@ -159,9 +148,9 @@ private:
     engine::CapturingLogSink& _log;
     headless::HeadlessBackend _backend;
     engine::Engine _engine;
-    std::unique_ptr<engine::FilePreferenceMedium> _medium;
-    std::unique_ptr<engine::PreferenceStore> _prefs;
-    std::unique_ptr<game::GameSession> _session;
+    std::unique_ptr<SessionSetup> _setup;
+    game::GameSession* _session = nullptr;
+    std::shared_ptr<const game::GameBalance> _balance;
     std::ofstream _report;
     std::int64_t _frames = 0;
     std::optional<game::LoaderState> _lastState;
@@ -191,6 +180,11 @@ int RunSim(const SimOptions& options, const std::string& defaultAssetsDir) {
         std::fprintf(stderr, "undead-avenue-cli: cannot read the balance %s\n", options.balanceFile->c_str());
         return EXIT_BAD_INPUT;
     }
+    std::shared_ptr<const game::GameBalance> balance;
+    if (options.balanceFile) {
+        balance = ReadBalanceFile(*options.balanceFile);
+        if (!balance) return EXIT_BAD_INPUT;
+    }
     const std::string assetsDir = options.assetsDir.value_or(defaultAssetsDir);
     if (!fs::is_directory(assetsDir)) {
         std::fprintf(stderr, "undead-avenue-cli: no assets folder at %s (use --assets DIR)\n", assetsDir.c_str());
@@ -211,6 +205,7 @@ int RunSim(const SimOptions& options, const std::string& defaultAssetsDir) {
     engine::CapturingLogSink log(&stderrSink);
     engine::ScopedLogSink scope(log);
     SimRun run(options, log);
+    run.UseBalance(balance);
     return run.Run(script ? &*script : nullptr, dataDir, assetsDir);
 }
 

@@ -1,7 +1,11 @@
 #include "StateDump.h"
 
+#include <optional>
+#include <string>
+
 #include "game/frame/GameSession.h"
 #include "game/frame/LoaderModel.h"
+#include "game/ui/framework/InterfaceLookup.h"
 
 namespace cli {
 
@@ -15,6 +19,22 @@ engine::JsonValue GameFields(game::GameSession& session) {
         game.Set(key, nullptr);
     }
     return game;
+}
+
+engine::JsonValue ScreenFields(game::GameSession& session) {
+    game::ContextScope scope(session.GetContext());
+    engine::JsonValue open = engine::JsonValue::MakeArray();
+    for (std::string& name : game::InterfaceLookup::OpenScreens())
+        open.Push(std::move(name));
+    engine::JsonValue stack = engine::JsonValue::MakeArray();
+    for (std::string& name : game::InterfaceLookup::WindowStack())
+        stack.Push(std::move(name));
+    engine::JsonValue screens = engine::JsonValue::MakeObject();
+    screens.Set("open", std::move(open));
+    screens.Set("windowStack", std::move(stack));
+    const std::optional<std::string> top = game::InterfaceLookup::TopWindow();
+    screens.Set("top", top ? engine::JsonValue(*top) : engine::JsonValue(nullptr));
+    return screens;
 }
 
 }  // namespace
@@ -36,11 +56,7 @@ engine::JsonValue BuildDump(game::GameSession& session, const engine::CapturingL
         dump.Set("loader", nullptr);
     }
 
-    engine::JsonValue screens = engine::JsonValue::MakeObject();
-    screens.Set("open", nullptr);
-    screens.Set("windowStack", nullptr);
-    screens.Set("top", nullptr);
-    dump.Set("screens", std::move(screens));
+    dump.Set("screens", ScreenFields(session));
     dump.Set("game", GameFields(session));
 
     engine::JsonValue entries = engine::JsonValue::MakeArray();
@@ -63,10 +79,8 @@ engine::JsonValue BuildReportLine(game::GameSession& session) {
 }
 
 std::optional<engine::Vector2> FindInterfaceElement(game::GameSession& session, std::string_view path) {
-    // Interface elements are found once the screens are in the game.
-    (void)session;
-    (void)path;
-    return std::nullopt;
+    game::ContextScope scope(session.GetContext());
+    return game::InterfaceLookup::ElementCentre(path);
 }
 
 void SaveGame(game::GameSession& session) {

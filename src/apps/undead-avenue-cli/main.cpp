@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "BalanceCommands.h"
 #include "SimRunner.h"
 
 namespace {
@@ -9,7 +10,10 @@ namespace {
 const char* const USAGE =
     "usage: undead-avenue-cli COMMAND [OPTIONS]\n"
     "commands:\n"
-    "  sim    run the game headless (scripted, autoplay or idle) and dump its state\n"
+    "  sim             run the game headless (scripted, autoplay or idle) and dump its state\n"
+    "  import-balance  turn a folder of balance or localization sheets into the game's asset\n"
+    "  validate        check the balance against every rule the game relies on\n"
+    "  balance-table   print an upgrade row's value and price by level for each car\n"
     "run 'undead-avenue-cli COMMAND --help' for the options of a command\n";
 
 }  // namespace
@@ -29,6 +33,9 @@ int main(int argc, char** argv) {
         }
         return cli::SimMain(args, cli::AssetsNextTo(argv[0]));
     }
+    if (command == "import-balance") return cli::ImportBalanceMain(args);
+    if (command == "validate") return cli::ValidateMain(args, cli::AssetsNextTo(argv[0]));
+    if (command == "balance-table") return cli::BalanceTableMain(args, cli::AssetsNextTo(argv[0]));
     std::fprintf(stderr, "undead-avenue-cli: unknown command '%s'\n%s", command.c_str(), USAGE);
     return cli::EXIT_BAD_INPUT;
 }

@@ -1,23 +1,12 @@
-// The desktop game. Until its window lands it plays a short headless demo and prints what happened: the
-// loader's states frame by frame, then the state dump.
-#include <cstdio>
+// The desktop game: a portrait window on the game's logical screen, or, with --screenshot, one picture of
+// a scripted run drawn off screen.
 #include <string>
 #include <vector>
 
+#include "DesktopGame.h"
 #include "undead-avenue-cli/SimRunner.h"
 
 int main(int argc, char** argv) {
-    std::fprintf(stderr, "undead-avenue: no desktop window yet; playing three seconds headless\n");
-    std::vector<std::string> simArgs = {"--seconds", "3", "--dump", "-"};
-    // The window options mean nothing headless; everything else goes to the runner.
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--fullscreen") continue;
-        if (arg == "--window" && i + 1 < argc) {
-            ++i;
-            continue;
-        }
-        simArgs.push_back(arg);
-    }
-    return cli::SimMain(simArgs, cli::AssetsNextTo(argv[0]));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return desktop::DesktopMain(args, cli::AssetsNextTo(argv[0]));
 }

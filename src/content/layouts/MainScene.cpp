@@ -1,5 +1,6 @@
 #include "content/layouts/MainScene.h"
 
+#include "content/layouts/InterfaceRootLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/frame/MainGame.h"
@@ -7,6 +8,9 @@
 namespace content {
 
 void BuildMainScene(engine::Scene& scene) {
+    // The interface first: the loader takes its loading window as the game starts up.
+    BuildInterfaceRoot(scene);
+
     // Built inactive so the containers are in place before MainGame wakes and publishes them.
     engine::GameObject& root = scene.CreateGameObject("MainGame");
     root.SetActive(false);

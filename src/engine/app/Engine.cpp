@@ -14,7 +14,11 @@ void Engine::RunFrame(const FrameInput& input) {
     // (1) start callbacks
     _scene.RunPendingStarts();
 
-    // (2) physics and (3) interface pointer dispatch join the schedule with the street and the interface.
+    // (2) physics: debris bodies, then trigger reports; nothing is supposed to move while time stands still
+    if (_time.DeltaTime() > 0.0f) _physics.Step(_time.DeltaTime());
+
+    // (3) interface pointer dispatch: a press handled here is seen by this frame's updates
+    _ui.DispatchPointer(_input);
 
     // (4) update callbacks, the game's frame loop first
     _scene.RunUpdates(_time.DeltaTime());
@@ -24,8 +28,10 @@ void Engine::RunFrame(const FrameInput& input) {
 
     // (6) animation joins with the street's visuals.
 
-    // (7) late updates
+    // (7) late updates, then the interface layout (panels fitted to their texts, then lists)
     _scene.RunLateUpdates();
+    _ui.LayoutPass();
+    _cameras.RunFollow();  // last, so every move of the frame is caught up
 
     // (8) end-of-frame destroys
     _scene.EndOfFrame(_time.DeltaTime());

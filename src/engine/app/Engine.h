@@ -3,11 +3,14 @@
 #include "engine/app/FrameInput.h"
 #include "engine/core/Event.h"
 #include "engine/input/InputState.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/CameraRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/WallClock.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -38,6 +41,14 @@ public:
     Scene& GetScene() { return _scene; }
     Tweener& Tweens() { return _tweens; }
     Resources& Assets() { return _resources; }
+    /// The scene's colliders, bodies, layer matrix and ray casts.
+    PhysicsWorld& Physics() { return _physics; }
+    const PhysicsWorld& Physics() const { return _physics; }
+    /// The scene's cameras and follow cameras.
+    CameraRegistry& Cameras() { return _cameras; }
+    /// The interface: screen and safe area, default font, pointer and layout.
+    UiSystem& Ui() { return _ui; }
+    const UiSystem& Ui() const { return _ui; }
 
     /// The player's preference store; set by the app before the first frame (null in bare unit tests).
     PreferenceStore* Prefs() const { return _prefs; }
@@ -55,8 +66,11 @@ private:
     InputState _input;
     WallClock _wall;
     Scene _scene;
+    PhysicsWorld _physics{_scene};
+    CameraRegistry _cameras{_scene};
     Tweener _tweens;
     Resources _resources;
+    UiSystem _ui{_scene, _resources};
     PreferenceStore* _prefs = nullptr;
     bool _focused = true;
 };

@@ -1,9 +1,12 @@
 #include "game/frame/LoaderModel.h"
 
 #include "game/frame/Models.h"
+#include "game/numbers/GameBalance.h"
+#include "game/numbers/MathModel.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/state/GameSettings.h"
 #include "game/state/Localization.h"
+#include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/LoadingWindow.h"
 
 namespace game {
@@ -30,7 +33,7 @@ void LoaderModel::StartLoading() {
     _progress = _stateWeights[LoaderState::Started];
     // The template catalogue is registered by the content before the first frame.
     GameSettings::Load();
-    _loadingWindow = LoadingWindow::GetBeforeInit();
+    _loadingWindow = GameUI::GetBeforeInit<LoadingWindow>();
     _state = LoaderState::Started;
 }
 
@@ -91,7 +94,7 @@ void LoaderModel::OnLoadingStateCompleted() {
 }
 
 void LoaderModel::OnLoaded() {
-    if (_loadingWindow != nullptr) _loadingWindow->Close();
+    if (LoadingWindow* window = _loadingWindow.Get()) window->Close();
     if (_loadedOnce) return;
     _loadedOnce = true;
     LoadedEvent.Invoke();
@@ -104,7 +107,7 @@ void LoaderModel::Update(float deltaTime) {
         case LoaderState::Finished:
             return;
         case LoaderState::EmulateLoading:
-            if (_loadingWindow != nullptr) _loadingWindow->UpdateMe(deltaTime);
+            if (LoadingWindow* window = _loadingWindow.Get()) window->UpdateMe(deltaTime);
             return;
         case LoaderState::CalculatingBackground:
             UpdateBackgroundCalculation(deltaTime);
@@ -122,24 +125,25 @@ void LoaderModel::Update(float deltaTime) {
     _actionNames.pop_front();
     action();
     _progress += _loadingActionWeight;
-    if (_loadingWindow != nullptr) _loadingWindow->SetFill(_progress);
+    if (LoadingWindow* window = _loadingWindow.Get()) window->SetFill(_progress);
 }
 
 void LoaderModel::EmulateLoading() {
     _state = LoaderState::EmulateLoading;
-    if (_loadingWindow == nullptr) _loadingWindow = LoadingWindow::GetBeforeInit();
-    if (_loadingWindow == nullptr) {
+    if (!_loadingWindow) _loadingWindow = GameUI::GetBeforeInit<LoadingWindow>();
+    LoadingWindow* window = _loadingWindow.Get();
+    if (window == nullptr) {
         _state = LoaderState::Finished;
         return;
     }
-    _loadingWindow->EmulateLoading(1.0f);
-    _loadingWindow->OnCompleteEmulate.Unsubscribe(_emulateToken);
-    _emulateToken = _loadingWindow->OnCompleteEmulate.Subscribe([this] { OnCompleteEmulate(); });
+    window->EmulateLoading(1.0f);
+    window->OnCompleteEmulate.Unsubscribe(_emulateToken);
+    _emulateToken = window->OnCompleteEmulate.Subscribe([this] { OnCompleteEmulate(); });
 }
 
 void LoaderModel::OnCompleteEmulate() {
     _state = LoaderState::Finished;
-    if (_loadingWindow != nullptr) _loadingWindow->OnCompleteEmulate.Unsubscribe(_emulateToken);
+    if (LoadingWindow* window = _loadingWindow.Get()) window->OnCompleteEmulate.Unsubscribe(_emulateToken);
     _emulateToken = 0;
 }
 
@@ -167,9 +171,14 @@ void LoaderModel::UpdateBackgroundCalculation(float deltaTime) {
 
 // Each step below belongs to a system; a system that is not in the game yet leaves its step empty.
 
-void LoaderModel::LoadBalance() {}
+void LoaderModel::LoadBalance() {
+    GameBalance::LoadForSession();
+}
 
-void LoaderModel::CreateModels() {}
+void LoaderModel::CreateModels() {
+    // The fixed creation order; models of systems not in the game yet join at their place.
+    Models::Add<MathModel>();
+}
 
 void LoaderModel::InitPool() {}
 
@@ -180,6 +189,7 @@ void LoaderModel::InitPrettyPrint() {
 void LoaderModel::InitLocalization() {
     GameSettings::Instance().LanguageChangedEvent.Subscribe(
         [] { Localization::ApplyLanguage(GameSettings::Instance().GetLanguage()); });
+    Localization::LanguageChangedEvent().Subscribe([] { GameUI::UpdateLocalization(); });
     Localization::ApplyLanguage(GameSettings::Instance().GetLanguage());
 }
 
@@ -189,7 +199,9 @@ void LoaderModel::LoadSave() {}
 
 void LoaderModel::CalculateOffline() {}
 
-void LoaderModel::InitInterface() {}
+void LoaderModel::InitInterface() {
+    GameUI::Init();
+}
 
 void LoaderModel::SaveGame() {}
 

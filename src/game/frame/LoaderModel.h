@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "game/frame/BaseModel.h"
 #include "game/frame/LoaderState.h"
 
@@ -72,7 +73,7 @@ private:
     std::deque<Action> _loadingActions;
     std::deque<std::string> _actionNames;
     float _loadingActionWeight = 0.0f;
-    LoadingWindow* _loadingWindow = nullptr;
+    engine::Ref<LoadingWindow> _loadingWindow;
     float _progress = 0.0f;
     LoaderState _state = LoaderState::None;
     engine::EventToken _emulateToken = 0;

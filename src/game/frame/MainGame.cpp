@@ -4,6 +4,7 @@
 #include "game/frame/Context.h"
 #include "game/frame/LoaderModel.h"
 #include "game/frame/Models.h"
+#include "game/ui/framework/GameUI.h"
 
 namespace game {
 
@@ -123,12 +124,14 @@ void MainGame::Update(float deltaTime) {
     engine::Engine& engine = Context::Current().Engine();
     engine.Tweens().ManualStep(deltaTime, engine.Time().UnscaledDeltaTime());
     Models::Update(deltaTime);
-    // The interface update and the autosave countdown join here with their systems.
+    GameUI::UpdateMe(deltaTime);
+    // The autosave countdown joins here with the save.
     DeveloperShortcuts();
 }
 
 void MainGame::LateUpdate() {
-    // Late interface update: runs once loading has finished, whether or not the game has focus.
+    // Runs once loading has finished, whether or not the game has focus.
+    if (_loader != nullptr && _loader->State() == LoaderState::Finished) GameUI::LateUpdateMe();
 }
 
 void MainGame::DeveloperShortcuts() {
@@ -139,7 +142,11 @@ void MainGame::DeveloperShortcuts() {
     if (input.GetKeyDown(engine::Key::P)) time.SetTimeScale(time.TimeScale() >= 1.0f ? 0.0f : 1.0f);
     if (input.GetKeyDown(engine::Key::F11)) time.SetTimeScale(time.TimeScale() > 1.0f ? 1.0f : 3.0f);
     if (input.GetKeyDown(engine::Key::F12)) time.SetTimeScale(time.TimeScale() > 1.0f ? 1.0f : 10.0f);
-    // S, H and T (money and currencies) and F1/F2 (hide and show the interface) act once those systems exist.
+    if (engine::Transform* interfaceRoot = GameUI::Root()) {
+        if (input.GetKeyDown(engine::Key::F1)) interfaceRoot->GameObject().SetActive(false);
+        if (input.GetKeyDown(engine::Key::F2)) interfaceRoot->GameObject().SetActive(true);
+    }
+    // S, H and T (money and currencies) act once those systems exist.
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ public:
 
     BigNumber() = default;
     /// Implicit on purpose: a plain amount is a number wherever one is expected.
-    BigNumber(double value);  // NOLINT(google-explicit-constructor)
+    BigNumber(double value);  // NOLINT: amounts convert implicitly, as numbers do
     virtual ~BigNumber() = default;
     BigNumber(const BigNumber&) = default;
     BigNumber& operator=(const BigNumber&) = default;

@@ -1,38 +1,46 @@
 #include "game/ui/screens/LoadingWindow.h"
 
-#include <memory>
-
-#include "game/frame/Context.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/frame/Random.h"
+#include "game/ui/framework/GameUI.h"
 
 namespace game {
 
-namespace {
-struct LoadingWindowSlot {
-    std::unique_ptr<LoadingWindow> window = std::make_unique<LoadingWindow>();
-};
-}  // namespace
+LoadingWindow::LoadingWindow(const LoadingWindow& other)
+    : ComponentOf<LoadingWindow, BaseWindow>(other),
+      _loading(other._loading),
+      _slider(other._slider),
+      _label(other._label),
+      _emulateCurves(other._emulateCurves) {}
 
-LoadingWindow::LoadingWindow() {
-    // A quick start, a short stall and a quick finish reads as real loading; a plain ramp is the other look.
-    engine::AnimationCurve stall;
-    stall.AddKey(0.0f, 0.0f);
-    stall.AddKey(0.35f, 0.6f);
-    stall.AddKey(0.7f, 0.7f);
-    stall.AddKey(1.0f, 1.0f);
-    _emulateCurves.push_back(stall);
-    _emulateCurves.push_back(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f));
+void LoadingWindow::VisitRefs(engine::RefVisitor& visitor) {
+    BaseWindow::VisitRefs(visitor);
+    visitor(_loading);
+    visitor(_slider);
+    visitor(_label);
 }
 
 LoadingWindow* LoadingWindow::GetBeforeInit() {
-    return Context::Current().Get<LoadingWindowSlot>().window.get();
+    return GameUI::GetBeforeInit<LoadingWindow>();
+}
+
+float LoadingWindow::Fill() const {
+    const engine::Image* bar = _loading.Get();
+    return bar != nullptr ? bar->FillAmount() : 0.0f;
+}
+
+void LoadingWindow::SetFill(float fill) {
+    if (engine::Image* bar = _loading.Get()) bar->SetFillAmount(fill);
 }
 
 void LoadingWindow::EmulateLoading(float time) {
     _openedTime = 0.0f;
     _emulateLoading = time;
-    _emulateCurve = Random::RandomValue(_emulateCurves);
-    _fill = 0.0f;
+    _emulateCurve = _emulateCurves.empty() ? engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f)
+                                           : Random::RandomValue(_emulateCurves);
+    SetFill(0.0f);
     Open();
 }
 
@@ -44,7 +52,8 @@ void LoadingWindow::UpdateMe(float deltaTime) {
         Close();
         return;
     }
-    _fill = _emulateCurve.Evaluate(_openedTime / _emulateLoading);
+    SetFill(_emulateCurve.Evaluate(_openedTime / _emulateLoading));
+    BaseWindow::UpdateMe(deltaTime);
 }
 
 }  // namespace game

@@ -4,44 +4,59 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/ui/framework/BaseWindow.h"
+
+namespace engine {
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
 
 namespace game {
 
 /// The full-screen loading window: a fill bar that shows the loader's progress, and the one-second fake
-/// loading shown between streets. Visible from the first frame; the loader sets its fill and closes it.
+/// loading shown between streets.
 ///
-/// One per game context (`GetBeforeInit` hands it out before the interface registry is initialised).
-class LoadingWindow {
+/// Part of the interface root from the start and open from the first frame; the loader takes it with
+/// `GameUI::GetBeforeInit`, sets its fill after every loading step and closes it when loading ends. For a
+/// fake loading the loader opens it again and steps it with `UpdateMe` while the game stands still behind
+/// it. The slider and the label are editor data this flow never sets.
+class LoadingWindow final : public engine::ComponentOf<LoadingWindow, BaseWindow> {
 public:
-    LoadingWindow();
+    LoadingWindow() = default;
+    LoadingWindow(const LoadingWindow& other);
 
-    /// The context's loading window.
+    // Editor values.
+    /// The progress bar.
+    engine::Ref<engine::Image> _loading;
+    engine::Ref<engine::Slider> _slider;
+    engine::Ref<engine::Text> _label;
+    /// Each maps 0..1 of an emulation's time to a 0..1 fill; one is drawn at random per emulation.
+    std::vector<engine::AnimationCurve> _emulateCurves;
+
+    /// The current game context's loading window (the registry's `GetBeforeInit`).
     static LoadingWindow* GetBeforeInit();
 
-    /// Starts an emulated loading of `time` seconds along one of the emulation curves, drawn at random.
+    /// Opens the window for an emulated loading of `time` seconds along one of the curves.
     void EmulateLoading(float time);
-    /// The emulation step, while an emulation runs.
-    void UpdateMe(float deltaTime);
+    /// The emulation step: the fill follows the curve; past the emulation's length `OnCompleteEmulate` is
+    /// raised and the window closes.
+    void UpdateMe(float deltaTime) override;
 
-    void Open() { _open = true; }
-    void Close() { _open = false; }
-    bool IsOpen() const { return _open; }
-
-    float Fill() const { return _fill; }
-    void SetFill(float fill) { _fill = fill; }
+    bool IsOpen() const { return IsOpened(); }
+    float Fill() const;
+    void SetFill(float fill);
 
     /// Raised when an emulation has run its length, just before the window closes.
     engine::Event<> OnCompleteEmulate;
 
-    /// Editor values: each maps 0..1 of the emulation's time to a 0..1 fill.
-    std::vector<engine::AnimationCurve> _emulateCurves;
+    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     engine::AnimationCurve _emulateCurve;
     float _emulateLoading = 0.0f;
     float _openedTime = 0.0f;
-    float _fill = 0.0f;
-    bool _open = true;
 };
 
 }  // namespace game

@@ -1,0 +1,153 @@
+#include "backends/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace sdl {
+
+namespace sdl_renderer_detail {
+
+Uint8 ToByte(float channel) {
+    if (!(channel > 0.0f)) return 0;
+    if (channel >= 1.0f) return 255;
+    return static_cast<Uint8>(std::lround(channel * 255.0f));
+}
+
+SDL_Color ToSdl(engine::Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+}  // namespace sdl_renderer_detail
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool software, int logicalWidth, int logicalHeight,
+                                                 std::string* error) {
+    // Scaled textures are smoothed; the flat geometry is not affected.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Asked for software, the window's surface is presented in software too: no GPU renderer is made
+    // behind it, so a screenshot is the same on every machine and needs no graphics driver.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = nullptr;
+    if (!software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        if (error != nullptr) *error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight) != 0) {
+        if (error != nullptr) *error = std::string("cannot set the logical screen size: ") + SDL_GetError();
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, logicalWidth, logicalHeight));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int logicalWidth, int logicalHeight)
+    : _renderer(renderer), _logicalWidth(logicalWidth), _logicalHeight(logicalHeight) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, texture] : _textures)
+        SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(_renderer);
+}
+
+std::string SdlRenderer::Name() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) != 0 || info.name == nullptr) return "unknown";
+    return info.name;
+}
+
+void SdlRenderer::Draw(const engine::DrawFrame& frame) {
+    namespace d = sdl_renderer_detail;
+    _drawCalls = 0;
+    // A clear covers the whole window, bars included; the screen's own colour then fills the viewport.
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const SDL_Color clear = d::ToSdl(frame.clearColor);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(_renderer, nullptr);
+
+    const auto height = static_cast<float>(_logicalHeight);
+    for (const engine::DrawBatch& batch : frame.batches) {
+        SDL_Texture* texture = nullptr;
+        if (batch.texture != engine::NO_TEXTURE) {
+            auto found = _textures.find(batch.texture);
+            if (found == _textures.end()) {
+                if (_warnedTextures.insert(batch.texture).second) {
+                    engine::Log::Warning("renderer: texture " + std::to_string(batch.texture) +
+                                         " is not loaded; what uses it is not drawn");
+                }
+                continue;
+            }
+            texture = found->second;
+        }
+        _scratch.clear();
+        for (std::uint32_t i = 0; i < batch.vertexCount; ++i) {
+            const engine::DrawVertex& v = frame.vertices[batch.firstVertex + i];
+            // The engine's screen has its origin at the bottom left, SDL's at the top left.
+            _scratch.push_back({{v.position.x, height - v.position.y}, d::ToSdl(v.color), {v.uv.x, v.uv.y}});
+        }
+        if (_scratch.empty()) continue;
+        SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), nullptr, 0);
+        ++_drawCalls;
+    }
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(_renderer);
+}
+
+std::optional<RgbaImage> SdlRenderer::ReadPixels(std::string* error) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        if (error != nullptr) *error = std::string("cannot read the window size: ") + SDL_GetError();
+        return std::nullopt;
+    }
+    RgbaImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    // Without the logical size the read covers the whole output, bars and all.
+    SDL_RenderSetLogicalSize(_renderer, 0, 0);
+    const int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4);
+    SDL_RenderSetLogicalSize(_renderer, _logicalWidth, _logicalHeight);
+    if (read != 0) {
+        if (error != nullptr) *error = std::string("cannot read the pixels back: ") + SDL_GetError();
+        return std::nullopt;
+    }
+    return image;
+}
+
+bool SdlRenderer::SetTexture(engine::TextureId id, int width, int height, std::span<const std::uint8_t> rgba,
+                             std::string* error) {
+    if (id == engine::NO_TEXTURE || width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        if (error != nullptr) *error = "texture " + std::to_string(id) + ": the pixels do not match the size";
+        return false;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4) != 0) {
+        if (error != nullptr) *error = "texture " + std::to_string(id) + ": " + SDL_GetError();
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    RemoveTexture(id);
+    _textures[id] = texture;
+    _warnedTextures.erase(id);
+    return true;
+}
+
+void SdlRenderer::RemoveTexture(engine::TextureId id) {
+    auto found = _textures.find(id);
+    if (found == _textures.end()) return;
+    SDL_DestroyTexture(found->second);
+    _textures.erase(found);
+}
+
+}  // namespace sdl

@@ -1,0 +1,41 @@
+#include "content/layouts/InterfaceRootLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/ui/framework/EngineExtensionMethods.h"
+#include "game/ui/framework/GameUI.h"
+#include "game/ui/framework/HUDOverlayContainer.h"
+#include "game/ui/framework/ScaleGuiAnim.h"
+#include "game/ui/framework/ScreenTemplates.h"
+#include "game/ui/screens/LoadingWindow.h"
+
+namespace content {
+
+engine::GameObject& BuildInterfaceRoot(engine::Scene& scene) {
+    // Built inactive so every screen is in place when the registry wakes and takes them in.
+    engine::GameObject& root = scene.CreateGameObject("GameUI", nullptr, true);
+    root.SetActive(false);
+    engine::UiBuilder::Stretch(root);
+    root.AddComponent<engine::Canvas>();
+    // The default window animation: the panel grows from 0.5 to 1 in 0.3 s and shrinks to 0.7 in 0.1 s.
+    root.AddComponent<game::ScaleGuiAnim>();
+
+    engine::GameObject& hud = scene.CreateGameObject("HudContainer", &root.Transform(), true);
+    engine::UiBuilder::Stretch(hud);
+    // Below the overlay and the loading window: screens made later are drawn between the two groups.
+    game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::HUDOverlayContainer>(), &root.Transform());
+    game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::LoadingWindow>(), &root.Transform());
+
+    root.AddComponent<game::GameUI>();
+    root.SetActive(true);
+
+    if (game::LoadingWindow* loading = game::GameUI::GetBeforeInit<game::LoadingWindow>()) {
+        loading->Init();
+        loading->Open();
+    }
+    return root;
+}
+
+}  // namespace content

@@ -1,0 +1,89 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+const char* AudioChannelName(AudioChannel channel) {
+    return channel == AudioChannel::Music ? "music" : "effects";
+}
+
+bool AudioMixer::Playable(const std::shared_ptr<const AudioClip>& clip, const char* what) const {
+    if (clip == nullptr) {
+        Log::Error(std::string("audio: ") + what + " without a clip");
+        return false;
+    }
+    if (clip->sampleRate != _sampleRate) {
+        Log::Error("audio: the clip '" + clip->name + "' is at " + std::to_string(clip->sampleRate) +
+                   " Hz, the mixer plays " + std::to_string(_sampleRate) + " Hz; not played");
+        return false;
+    }
+    // An empty clip would loop forever without a sample, and would hold an effect voice for nothing.
+    return !clip->samples.empty();
+}
+
+void AudioMixer::PlayMusic(std::shared_ptr<const AudioClip> clip) {
+    if (!Playable(clip, "music")) return;
+    _music.clip = std::move(clip);
+    _music.position = 0;
+}
+
+void AudioMixer::StopMusic() {
+    _music = Voice{};
+}
+
+void AudioMixer::PlayOneShot(std::shared_ptr<const AudioClip> clip) {
+    if (!Playable(clip, "a one-shot")) return;
+    for (Voice& voice : _voices) {
+        if (voice.clip == nullptr) {
+            voice.clip = std::move(clip);
+            voice.position = 0;
+            return;
+        }
+    }
+    ++_dropped;
+}
+
+void AudioMixer::SetMuted(AudioChannel channel, bool muted) {
+    ChannelOf(channel).muted = muted;
+}
+
+void AudioMixer::SetGain(AudioChannel channel, float gain) {
+    if (std::isfinite(gain) && gain >= 0.0f) ChannelOf(channel).gain = gain;
+}
+
+int AudioMixer::ActiveEffectVoices() const {
+    int active = 0;
+    for (const Voice& voice : _voices)
+        active += voice.clip != nullptr ? 1 : 0;
+    return active;
+}
+
+void AudioMixer::Mix(std::span<float> interleaved) {
+    const std::size_t frames = interleaved.size() / OUTPUT_CHANNELS;
+    if (interleaved.size() % OUTPUT_CHANNELS != 0) interleaved.back() = 0.0f;
+    const float musicLevel = _musicChannel.Level();
+    const float effectsLevel = _effects.Level();
+    for (std::size_t f = 0; f < frames; ++f) {
+        float sum = 0.0f;
+        if (_music.clip != nullptr) {
+            const std::vector<float>& samples = _music.clip->samples;
+            sum += samples[static_cast<std::size_t>(_music.position)] * musicLevel;
+            if (++_music.position >= static_cast<std::int64_t>(samples.size())) _music.position = 0;
+        }
+        for (Voice& voice : _voices) {
+            if (voice.clip == nullptr) continue;
+            const std::vector<float>& samples = voice.clip->samples;
+            sum += samples[static_cast<std::size_t>(voice.position)] * effectsLevel;
+            if (++voice.position >= static_cast<std::int64_t>(samples.size())) voice = Voice{};
+        }
+        sum = sum > 1.0f ? 1.0f : (sum < -1.0f ? -1.0f : sum);
+        interleaved[f * OUTPUT_CHANNELS] = sum;
+        interleaved[f * OUTPUT_CHANNELS + 1] = sum;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/audio/IAudioOutput.h"
+
+namespace engine {
+
+/// Mixes the two channels into interleaved stereo frames: the music as one looping voice and up to
+/// `EFFECT_VOICES` one-shots at once.
+///
+/// Owned by the backend's sound output, which calls `Mix` whenever the device wants more frames and
+/// serialises that with the commands (the mixer itself takes no lock). Muting sets a channel's gain to 0
+/// while its voices go on, so the music keeps its place in the loop. Clips must be at the mixer's rate;
+/// others are refused with an error.
+class AudioMixer final : public IAudioOutput {
+public:
+    static constexpr int EFFECT_VOICES = 16;
+    static constexpr int OUTPUT_CHANNELS = 2;
+
+    explicit AudioMixer(int sampleRate = AUDIO_SAMPLE_RATE) : _sampleRate(sampleRate) {}
+
+    void PlayMusic(std::shared_ptr<const AudioClip> clip) override;
+    void StopMusic() override;
+    void PlayOneShot(std::shared_ptr<const AudioClip> clip) override;
+    void SetMuted(AudioChannel channel, bool muted) override;
+
+    /// The level of a channel while it is not muted (1 by default).
+    void SetGain(AudioChannel channel, float gain);
+
+    /// Writes the next frames into `interleaved` (left, right, left, …; an odd last value is silenced),
+    /// overwriting it, and moves every voice on. Samples are clamped to [-1, 1].
+    void Mix(std::span<float> interleaved);
+
+    int SampleRate() const { return _sampleRate; }
+    bool MusicPlaying() const { return _music.clip != nullptr; }
+    /// The music voice's place in its clip, in frames.
+    std::int64_t MusicPosition() const { return _music.position; }
+    int ActiveEffectVoices() const;
+    /// One-shots dropped because every effect voice was busy, since the mixer was made.
+    std::int64_t DroppedOneShots() const { return _dropped; }
+    bool Muted(AudioChannel channel) const { return ChannelOf(channel).muted; }
+
+private:
+    struct Voice {
+        std::shared_ptr<const AudioClip> clip;
+        std::int64_t position = 0;
+    };
+    struct ChannelState {
+        float gain = 1.0f;
+        bool muted = false;
+        float Level() const { return muted ? 0.0f : gain; }
+    };
+
+    bool Playable(const std::shared_ptr<const AudioClip>& clip, const char* what) const;
+    ChannelState& ChannelOf(AudioChannel channel) { return channel == AudioChannel::Music ? _musicChannel : _effects; }
+    const ChannelState& ChannelOf(AudioChannel channel) const {
+        return channel == AudioChannel::Music ? _musicChannel : _effects;
+    }
+
+    int _sampleRate;
+    Voice _music;
+    std::array<Voice, EFFECT_VOICES> _voices{};
+    ChannelState _musicChannel;
+    ChannelState _effects;
+    std::int64_t _dropped = 0;
+};
+
+}  // namespace engine

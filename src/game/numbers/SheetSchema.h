@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "game/numbers/CellConverter.h"
+#include "game/numbers/SheetTable.h"
+
+namespace game {
+
+// The explicit tables that say which fields of a record a sheet may fill and how. Nothing else of a record
+// can be reached from a sheet: a column or a key that names no entry here is reported and ignored.
+
+/// How a field takes cells of a row.
+enum class SheetFieldKind {
+    /// One cell converted to the field.
+    Scalar,
+    /// One cell split at every ";" and ",", each piece converted and appended.
+    List,
+    /// `RepeatCount` consecutive cells, each converted and appended.
+    Repeated,
+    /// Never a column (built after import); its name still counts for the header.
+    Skipped,
+};
+
+/// One importable field of a record type R.
+template <class R>
+struct SheetField {
+    std::string_view Name;
+    SheetFieldKind Kind = SheetFieldKind::Scalar;
+    std::size_t RepeatCount = 0;
+    /// Repeated fields: a default element is put first.
+    bool InsertDefault = false;
+    /// List and repeated fields: starts a new, empty list.
+    void (*Clear)(R& record) = nullptr;
+    /// Scalar fields: stores the converted text; list and repeated fields: appends one converted element.
+    void (*Apply)(R& record, std::string_view text, CellConverter& converter) = nullptr;
+};
+
+template <class R, auto MEMBER>
+constexpr SheetField<R> ScalarField(std::string_view name) {
+    SheetField<R> field;
+    field.Name = name;
+    field.Kind = SheetFieldKind::Scalar;
+    field.Apply = [](R& record, std::string_view text, CellConverter& converter) {
+        converter.Convert(text, record.*MEMBER);
+    };
+    return field;
+}
+
+template <class R, auto MEMBER>
+constexpr SheetField<R> ListField(std::string_view name, SheetFieldKind kind = SheetFieldKind::List,
+                                  std::size_t repeatCount = 0, bool insertDefault = false) {
+    SheetField<R> field;
+    field.Name = name;
+    field.Kind = kind;
+    field.RepeatCount = repeatCount;
+    field.InsertDefault = insertDefault;
+    field.Clear = [](R& record) { (record.*MEMBER).clear(); };
+    field.Apply = [](R& record, std::string_view text, CellConverter& converter) {
+        using List = std::remove_cvref_t<decltype(record.*MEMBER)>;
+        typename List::value_type element{};
+        if (text.empty()) {
+            element = CellConverter::EmptyValue<typename List::value_type>();
+            (record.*MEMBER).push_back(std::move(element));
+            return;
+        }
+        if (converter.ConvertElement(text, element)) (record.*MEMBER).push_back(std::move(element));
+    };
+    return field;
+}
+
+template <class R, auto MEMBER>
+constexpr SheetField<R> RepeatedField(std::string_view name, std::size_t count, bool insertDefault) {
+    return ListField<R, MEMBER>(name, SheetFieldKind::Repeated, count, insertDefault);
+}
+
+template <class R>
+constexpr SheetField<R> SkippedField(std::string_view name) {
+    SheetField<R> field;
+    field.Name = name;
+    field.Kind = SheetFieldKind::Skipped;
+    return field;
+}
+
+/// The importable fields of a record type, in declaration order: defined for each record next to the sheets that fill
+/// the record, as `static constexpr std::array<SheetField<R>, N> FIELDS`.
+template <class R>
+struct SheetSchema;
+
+template <class R>
+concept SheetRecord = requires {
+    SheetSchema<R>::FIELDS.size();
+};
+
+template <class R>
+std::span<const SheetField<R>> SheetFieldsOf() {
+    return std::span<const SheetField<R>>(SheetSchema<R>::FIELDS.data(), SheetSchema<R>::FIELDS.size());
+}
+
+}  // namespace game

@@ -1,0 +1,173 @@
+#include "game/ui/framework/BaseButton.h"
+
+#include "engine/app/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/frame/Context.h"
+#include "game/state/Localization.h"
+#include "game/ui/framework/TextAutoSize.h"
+
+namespace game {
+
+namespace base_button_detail {
+
+struct ButtonsState {
+    engine::Event<int> clickSound;
+    engine::Event<> anyClicked;
+    engine::Ref<BaseButton> allowedTutorialButton;
+};
+
+ButtonsState& Buttons() {
+    return Context::Current().Get<ButtonsState>();
+}
+
+}  // namespace base_button_detail
+
+BaseButton::BaseButton(const BaseButton& other)
+    : ComponentOf<BaseButton, InteractableUIItem>(other),
+      _button(other._button),
+      _text(other._text),
+      _textAutoSize(other._textAutoSize),
+      _localizationToken(other._localizationToken),
+      _clickSound(other._clickSound) {}
+
+void BaseButton::VisitRefs(engine::RefVisitor& visitor) {
+    InteractableUIItem::VisitRefs(visitor);
+    visitor(_button);
+    visitor(_text);
+    visitor(_textAutoSize);
+}
+
+engine::Event<int>& BaseButton::ClickSoundEvent() {
+    return base_button_detail::Buttons().clickSound;
+}
+
+engine::Event<>& BaseButton::AnyButtonClickedEvent() {
+    return base_button_detail::Buttons().anyClicked;
+}
+
+BaseButton* BaseButton::AllowedTutorialButton() {
+    return base_button_detail::Buttons().allowedTutorialButton.Get();
+}
+
+void BaseButton::SetAllowedTutorialButton(BaseButton* button) {
+    base_button_detail::Buttons().allowedTutorialButton = button;
+}
+
+engine::Button* BaseButton::EngineButton() const {
+    return _button.Get();
+}
+
+bool BaseButton::Interactable() const {
+    const engine::Button* button = _button.Get();
+    return button != nullptr && button->Interactable();
+}
+
+std::string BaseButton::Text() const {
+    if (const TextAutoSize* autoSize = _textAutoSize.Get()) return autoSize->Text();
+    if (const engine::Text* label = _text.Get()) return label->GetText();
+    return {};
+}
+
+void BaseButton::SetLabel(std::string text) {
+    if (TextAutoSize* autoSize = _textAutoSize.Get()) {
+        autoSize->SetText(std::move(text));
+    } else if (engine::Text* label = _text.Get()) {
+        label->SetText(std::move(text));
+    }
+}
+
+BaseButton& BaseButton::SetCallback(std::function<void()> callback) {
+    Callback = std::move(callback);
+    return *this;
+}
+
+BaseButton& BaseButton::SetHotKey(engine::Key key) {
+    HotKey = key;
+    return *this;
+}
+
+BaseButton& BaseButton::SetText(std::string_view key) {
+    SetLabel(Localization::Localized(key));
+    return *this;
+}
+
+void BaseButton::SetInteractable(bool interactable) {
+    if (engine::Button* button = _button.Get()) button->SetInteractable(interactable);
+    InteractableChangedEvent.Invoke();
+}
+
+void BaseButton::OnEnable() {
+    if (!_button) _button = GetComponent<engine::Button>();
+    if (engine::Button* button = _button.Get()) {
+        button->OnClick.Clear();
+        engine::Ref<BaseButton> self(this);
+        _engineClickToken = button->OnClick.Subscribe([self] {
+            if (BaseButton* b = self.Get()) b->OnEngineButtonClick();
+        });
+    }
+    SkipEngineButtonClickCallback = false;
+}
+
+void BaseButton::OnEngineButtonClick() {
+    if (SkipEngineButtonClickCallback) {
+        SkipEngineButtonClickCallback = false;
+        return;
+    }
+    Click();
+}
+
+void BaseButton::Click() {
+    if (!Interactable()) return;
+    BaseButton* allowed = AllowedTutorialButton();
+    if (allowed != nullptr) {
+        if (allowed != this) return;
+        SetAllowedTutorialButton(nullptr);
+    }
+    if (Callback) Callback();
+    ClickedEvent.Invoke();
+    AnyButtonClickedEvent().Invoke();
+    if (_clickSound != -1) ClickSoundEvent().Invoke(_clickSound);
+}
+
+void BaseButton::UpdateLocalization() {
+    if (!_localizationToken.empty()) SetLabel(Localization::Localized(_localizationToken));
+}
+
+void BaseButton::UpdateMe(float deltaTime) {
+    (void)deltaTime;
+    CheckHotKey();
+}
+
+void BaseButton::CheckHotKey() {
+    if (!HotKey || !Context::Current().HasEngine()) return;
+    if (Context::Current().Engine().Input().GetKeyDown(*HotKey) && Interactable() && Callback) Callback();
+}
+
+void BaseButton::OnPointerEnter(engine::PointerEventData& eventData) {
+    if (Interactable() && OnEnter) OnEnter();
+    InteractableUIItem::OnPointerEnter(eventData);
+}
+
+void BaseButton::OnPointerExit(engine::PointerEventData& eventData) {
+    (void)eventData;
+    if (Interactable() && OnExit) OnExit();
+    OnOverlapEnded();
+}
+
+void BaseButton::OnPointerDown(engine::PointerEventData& eventData) {
+    if (Interactable() && OnDown) OnDown();
+    InteractableUIItem::OnPointerDown(eventData);
+}
+
+void BaseButton::OnPointerUp(engine::PointerEventData& eventData) {
+    if (Interactable() && OnUp) OnUp();
+    InteractableUIItem::OnPointerUp(eventData);
+}
+
+void BaseButton::CollectLocalizationKeys(std::vector<std::string>& keys) const {
+    if (!_localizationToken.empty()) keys.push_back(_localizationToken);
+}
+
+}  // namespace game

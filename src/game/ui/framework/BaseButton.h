@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Key.h"
+#include "game/ui/framework/InteractableUIItem.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class TextAutoSize;
+
+/// A tappable control of the interface: wraps the engine's button with one click callback, pointer
+/// callbacks, a localised label, an optional hot key, the global click events and the tutorial filter
+/// that lets exactly one button work while the tutorial waits for it.
+///
+/// A button clicks only through its engine button (a press and release on it), its hot key, or
+/// `SimulateClick`; a tap timed by `InteractableUIItem` does not click it. Every click path needs the
+/// engine button to be interactable. Its screen calls `Init` once and `UpdateLocalization` on every
+/// language change; the top window polls its hot keys through `UpdateMe`. The engine button is bound each
+/// time the object is enabled.
+class BaseButton : public engine::ComponentOf<BaseButton, InteractableUIItem> {
+public:
+    BaseButton() = default;
+    /// Copies the editor values; callbacks, events and the hot key stay behind.
+    BaseButton(const BaseButton& other);
+
+    // Editor values.
+    /// Found on the same object when left empty.
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::Text> _text;
+    /// When present, the label is written through it.
+    engine::Ref<TextAutoSize> _textAutoSize;
+    /// Localisation key of the label; empty for none.
+    std::string _localizationToken;
+    /// Sound id raised with `ClickSoundEvent`; -1 is silent.
+    int _clickSound = -1;
+
+    /// Raised after each click of a button that has a sound, with its id.
+    static engine::Event<int>& ClickSoundEvent();
+    /// Raised after each click of any button.
+    static engine::Event<>& AnyButtonClickedEvent();
+    /// While set, only this button accepts clicks; its first click lifts the filter.
+    static BaseButton* AllowedTutorialButton();
+    static void SetAllowedTutorialButton(BaseButton* button);
+
+    engine::Event<> ClickedEvent;
+    /// Raised by every `SetInteractable` call, also when the state does not change.
+    engine::Event<> InteractableChangedEvent;
+
+    std::function<void()> Callback;
+    std::function<void()> OnEnter;
+    std::function<void()> OnExit;
+    std::function<void()> OnDown;
+    std::function<void()> OnUp;
+    std::optional<engine::Key> HotKey;
+    /// Swallows the next click coming from the engine button.
+    bool SkipEngineButtonClickCallback = false;
+
+    engine::Button* EngineButton() const;
+    bool Interactable() const;
+    /// The label's text: through the auto-size when there is one, else the label; empty without either.
+    std::string Text() const;
+    /// Writes the label the same way; ignored without either.
+    void SetLabel(std::string text);
+
+    BaseButton& SetCallback(std::function<void()> callback);
+    BaseButton& SetHotKey(engine::Key key);
+    /// The label becomes the localised text of `key`.
+    BaseButton& SetText(std::string_view key);
+    virtual void SetInteractable(bool interactable);
+    virtual void Init() {}
+    /// The click path: interactable check, tutorial filter, callback, events, sound.
+    virtual void Click();
+    void SimulateClick() { Click(); }
+    void UpdateLocalization();
+    /// Polls the hot key.
+    void UpdateMe(float deltaTime) override;
+    void CheckHotKey();
+
+    void OnPointerEnter(engine::PointerEventData& eventData) override;
+    void OnPointerExit(engine::PointerEventData& eventData) override;
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+    void CollectLocalizationKeys(std::vector<std::string>& keys) const override;
+    void VisitRefs(engine::RefVisitor& visitor) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnEngineButtonClick();
+
+    engine::EventToken _engineClickToken = 0;
+};
+
+}  // namespace game

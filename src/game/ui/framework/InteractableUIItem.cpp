@@ -1,0 +1,70 @@
+#include "game/ui/framework/InteractableUIItem.h"
+
+#include "engine/app/Engine.h"
+#include "game/frame/Context.h"
+
+namespace game {
+
+namespace interactable_detail {
+
+struct PointerState {
+    engine::Ref<InteractableUIItem> currentOverlapped;
+    std::int64_t lastInteractionFrame = 0;
+};
+
+PointerState& Pointer() {
+    return Context::Current().Get<PointerState>();
+}
+
+// Items are switched off while a session tears down too; there is then no frame to record.
+bool HasFrame() {
+    return Context::TryCurrent() != nullptr && Context::Current().HasEngine();
+}
+
+}  // namespace interactable_detail
+
+InteractableUIItem* InteractableUIItem::CurrentOverlapped() {
+    return interactable_detail::Pointer().currentOverlapped.Get();
+}
+
+std::int64_t InteractableUIItem::LastInteractionFrame() {
+    return interactable_detail::Pointer().lastInteractionFrame;
+}
+
+void InteractableUIItem::RegisterLastInteraction() {
+    if (!interactable_detail::HasFrame()) return;
+    interactable_detail::Pointer().lastInteractionFrame = Context::Current().Engine().Time().FrameCount();
+}
+
+void InteractableUIItem::OnPointerEnter(engine::PointerEventData& eventData) {
+    (void)eventData;
+    RegisterLastInteraction();
+    interactable_detail::Pointer().currentOverlapped = this;
+}
+
+void InteractableUIItem::OnPointerExit(engine::PointerEventData& eventData) {
+    (void)eventData;
+    OnOverlapEnded();
+}
+
+void InteractableUIItem::OnPointerDown(engine::PointerEventData& eventData) {
+    (void)eventData;
+    RegisterLastInteraction();
+    _downTime = Context::Current().Engine().Time().Time();
+}
+
+void InteractableUIItem::OnPointerUp(engine::PointerEventData& eventData) {
+    (void)eventData;
+    RegisterLastInteraction();
+    PointerDown.Invoke();
+    if (Context::Current().Engine().Time().Time() - _downTime < static_cast<double>(CLICK_TIME)) OnClick();
+}
+
+void InteractableUIItem::OnOverlapEnded() {
+    if (!interactable_detail::HasFrame()) return;
+    RegisterLastInteraction();
+    interactable_detail::PointerState& pointer = interactable_detail::Pointer();
+    if (pointer.currentOverlapped.Get() == this) pointer.currentOverlapped.Reset();
+}
+
+}  // namespace game

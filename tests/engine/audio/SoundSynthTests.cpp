@@ -1,0 +1,190 @@
+#include "engine/audio/SoundSynth.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Log.h"
+
+namespace sound_synth_test {
+
+using engine::SoundRecipe;
+using engine::SoundSynth;
+using engine::ToneSegment;
+using engine::Waveform;
+
+constexpr int RATE = 8000;
+
+ToneSegment Tone(Waveform wave, double start, double duration, double hz, float volume = 0.5f) {
+    ToneSegment tone;
+    tone.wave = wave;
+    tone.startSeconds = start;
+    tone.durationSeconds = duration;
+    tone.startHz = hz;
+    tone.endHz = hz;
+    tone.volume = volume;
+    tone.attackSeconds = 0.0;
+    tone.releaseSeconds = 0.0;
+    return tone;
+}
+
+SoundRecipe Crush(std::uint32_t seed) {
+    SoundRecipe recipe;
+    recipe.name = "Crush";
+    recipe.noiseSeed = seed;
+    ToneSegment rumble = Tone(Waveform::Noise, 0.0, 0.25, 900.0, 0.7f);
+    rumble.decayPerSecond = 9.0;
+    recipe.tones = {rumble, Tone(Waveform::Square, 0.02, 0.1, 110.0, 0.3f)};
+    recipe.tones[1].endHz = 55.0;
+    return recipe;
+}
+
+TEST(SoundSynth, TheSameRecipeAlwaysGivesTheSameSamplesAndTheSeedChangesTheNoise) {
+    const auto first = SoundSynth::Render(Crush(7), RATE);
+    const auto again = SoundSynth::Render(Crush(7), RATE);
+    const auto otherSeed = SoundSynth::Render(Crush(8), RATE);
+    ASSERT_EQ(first->samples.size(), 2000u);
+    EXPECT_EQ(first->samples, again->samples);
+    ASSERT_EQ(otherSeed->samples.size(), first->samples.size());
+    EXPECT_NE(otherSeed->samples, first->samples);
+    EXPECT_EQ(first->name, "Crush");
+    EXPECT_EQ(first->sampleRate, RATE);
+}
+
+TEST(SoundSynth, ClipLastsUntilTheLastToneEndsOrTheRecipesLength) {
+    struct Case {
+        const char* what;
+        double lengthSeconds;
+        std::vector<ToneSegment> tones;
+        std::size_t samples;
+    };
+    const std::vector<Case> cases = {
+        {"one tone", 0.0, {Tone(Waveform::Sine, 0.0, 0.5, 440.0)}, 4000},
+        {"a late tone sets the end",
+         0.0,
+         {Tone(Waveform::Sine, 0.0, 0.1, 440.0), Tone(Waveform::Saw, 0.3, 0.2, 220.0)},
+         4000},
+        {"a loop keeps its bar length", 2.0, {Tone(Waveform::Triangle, 0.0, 0.5, 330.0)}, 16000},
+        {"a length shorter than the tones cuts them", 0.25, {Tone(Waveform::Sine, 0.0, 1.0, 440.0)}, 2000},
+    };
+    for (const Case& c : cases) {
+        SoundRecipe recipe;
+        recipe.name = c.what;
+        recipe.lengthSeconds = c.lengthSeconds;
+        recipe.tones = c.tones;
+        EXPECT_EQ(SoundSynth::Render(recipe, RATE)->samples.size(), c.samples) << c.what;
+    }
+}
+
+TEST(SoundSynth, WaveShapesAtKnownPhases) {
+    // 1000 Hz at 8000 samples a second: eight samples a period, phase n/8 at sample n.
+    struct Case {
+        Waveform wave;
+        std::vector<float> firstPeriod;
+    };
+    const float s = std::sqrt(0.5f);
+    const std::vector<Case> cases = {
+        {Waveform::Sine, {0.0f, s, 1.0f, s, 0.0f, -s, -1.0f, -s}},
+        {Waveform::Square, {1.0f, 1.0f, 1.0f, 1.0f, -1.0f, -1.0f, -1.0f, -1.0f}},
+        {Waveform::Triangle, {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 0.5f, 0.0f, -0.5f}},
+        {Waveform::Saw, {-1.0f, -0.75f, -0.5f, -0.25f, 0.0f, 0.25f, 0.5f, 0.75f}},
+    };
+    for (const Case& c : cases) {
+        SoundRecipe recipe;
+        recipe.name = "wave";
+        recipe.tones = {Tone(c.wave, 0.0, 0.01, 1000.0, 1.0f)};
+        const auto clip = SoundSynth::Render(recipe, RATE);
+        ASSERT_GE(clip->samples.size(), 16u);
+        for (std::size_t n = 0; n < 16; ++n)
+            EXPECT_NEAR(clip->samples[n], c.firstPeriod[n % 8], 1e-5f)
+                << "wave " << static_cast<int>(c.wave) << " sample " << n;
+    }
+}
+
+TEST(SoundSynth, EnvelopeRisesFromSilenceAndFadesOutAtTheEnd) {
+    SoundRecipe recipe;
+    recipe.name = "click";
+    ToneSegment tone = Tone(Waveform::Square, 0.0, 0.1, 100.0, 0.8f);
+    tone.attackSeconds = 0.01;
+    tone.releaseSeconds = 0.02;
+    recipe.tones = {tone};
+    const auto clip = SoundSynth::Render(recipe, RATE);
+    ASSERT_EQ(clip->samples.size(), 800u);
+    EXPECT_EQ(clip->samples[0], 0.0f);
+    EXPECT_NEAR(std::fabs(clip->samples[40]), 0.4f, 1e-4f);   // half way up the attack
+    EXPECT_NEAR(std::fabs(clip->samples[200]), 0.8f, 1e-4f);  // full volume
+    EXPECT_NEAR(std::fabs(clip->samples[720]), 0.4f, 1e-4f);  // half way down the release
+    EXPECT_LT(std::fabs(clip->samples[799]), 0.01f);
+}
+
+TEST(SoundSynth, OverlappingTonesThatWouldClipAreScaledToAPeakOfOne) {
+    SoundRecipe recipe;
+    recipe.name = "loud";
+    recipe.tones = {Tone(Waveform::Square, 0.0, 0.1, 50.0, 0.9f), Tone(Waveform::Square, 0.0, 0.1, 50.0, 0.9f),
+                    Tone(Waveform::Square, 0.1, 0.1, 50.0, 0.45f)};
+    const auto clip = SoundSynth::Render(recipe, RATE);
+    float peak = 0.0f;
+    for (float v : clip->samples)
+        peak = std::fmax(peak, std::fabs(v));
+    EXPECT_FLOAT_EQ(peak, 1.0f);
+    // Scaled as a whole: the quieter tail keeps its place relative to the loud start.
+    EXPECT_NEAR(clip->samples[1000], 0.25f, 1e-5f);
+}
+
+TEST(SoundSynth, BrokenRecipesGiveAnEmptyClipOrLoseOnlyTheBrokenTone) {
+    struct Case {
+        const char* what;
+        double lengthSeconds;
+        std::vector<ToneSegment> tones;
+        std::size_t samples;
+        std::size_t errors;
+    };
+    ToneSegment negative = Tone(Waveform::Sine, -0.1, 0.2, 440.0);
+    ToneSegment notANumber = Tone(Waveform::Sine, 0.0, 0.2, std::nan(""));
+    const std::vector<Case> cases = {
+        {"no tones", 0.0, {}, 0, 1},
+        {"only a silent tone", 0.0, {Tone(Waveform::Sine, 0.0, 0.0, 440.0)}, 0, 1},
+        {"a tone that starts before the clip", 0.0, {negative, Tone(Waveform::Sine, 0.0, 0.1, 440.0)}, 800, 1},
+        {"a frequency that is not a number", 0.0, {notANumber}, 0, 2},
+        {"longer than ten minutes", 601.0, {Tone(Waveform::Sine, 0.0, 0.1, 440.0)}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        engine::CapturingLogSink log;
+        engine::ScopedLogSink scope(log);
+        SoundRecipe recipe;
+        recipe.name = c.what;
+        recipe.lengthSeconds = c.lengthSeconds;
+        recipe.tones = c.tones;
+        EXPECT_EQ(SoundSynth::Render(recipe, RATE)->samples.size(), c.samples) << c.what;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.errors) << c.what;
+    }
+}
+
+TEST(ClipLibrary, MakesEachClipOnceAndForgetsItWhenTheRecipeIsReplaced) {
+    engine::ClipLibrary library(RATE);
+    SoundRecipe tap;
+    tap.name = "Tap";
+    tap.tones = {Tone(Waveform::Sine, 0.0, 0.05, 880.0)};
+    library.Add(tap);
+    const auto first = library.Get("Tap");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(library.Get("Tap"), first);  // shared, not made again
+    EXPECT_EQ(first->samples.size(), 400u);
+
+    tap.tones[0].durationSeconds = 0.1;
+    library.Add(tap);
+    const auto replaced = library.Get("Tap");
+    EXPECT_NE(replaced, first);
+    EXPECT_EQ(replaced->samples.size(), 800u);
+    EXPECT_EQ(first->samples.size(), 400u);  // a voice still playing the old clip keeps it whole
+
+    engine::CapturingLogSink log;
+    engine::ScopedLogSink scope(log);
+    EXPECT_EQ(library.Get("Police"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "audio: no sound named 'Police'"));
+}
+
+}  // namespace sound_synth_test
