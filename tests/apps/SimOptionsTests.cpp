@@ -45,12 +45,22 @@ TEST(SimOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--now", "2025-01-01 12:00:00"}, "--now takes a local time YYYY-MM-DDTHH:MM:SS, not '2025-01-01 12:00:00'"},
         {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot be given together"},
         {{"--autoplay"}, "--autoplay needs a limit (--frames or --seconds)"},
+        {{"--device", "Phone"}, "unknown --device 'Phone' (see the list below)"},
     };
     for (const Case& c : cases) {
         auto result = ParseSimOptions(c.args);
         EXPECT_FALSE(result.options) << c.error;
         EXPECT_EQ(result.error, c.error);
     }
+}
+
+TEST(SimOptions, DevicesAreChosenByName) {
+    for (const cli::DeviceName& d : cli::SIM_DEVICES) {
+        auto result = ParseSimOptions({"--device", d.name});
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(result.options->device, d.device) << d.name;
+    }
+    EXPECT_EQ(ParseSimOptions({}).options->device, 0);
 }
 
 TEST(SimOptions, WithoutALimitThereIsNoFrameCount) {

@@ -11,6 +11,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/frame/GameSession.h"
 #include "game/numbers/GameBalance.h"
+#include "game/ui/framework/SafeArea.h"
 
 namespace cli {
 
@@ -24,9 +25,10 @@ SessionSetup::SessionSetup(engine::Engine& engine, const Options& options) {
     sessionOptions.seed = options.seed;
     sessionOptions.developerKeys = options.developerKeys;
     std::shared_ptr<const game::GameBalance> balance = options.balance;
-    _session = std::make_unique<game::GameSession>(engine, sessionOptions, [&engine, balance] {
+    _session = std::make_unique<game::GameSession>(engine, sessionOptions, [&engine, balance, device = options.device] {
         // A balance given by the caller replaces the shipped asset before loading starts.
         if (balance) game::GameBalance::Use(balance);
+        game::SafeArea::SetSim(static_cast<game::DeviceType>(device));
         content::RegisterCatalogue();
         content::BuildMainScene(engine.GetScene());
     });

@@ -32,6 +32,9 @@ public:
         bool developerKeys = false;
         /// Replaces the shipped balance before loading starts, when set.
         std::shared_ptr<const game::GameBalance> balance;
+        /// The phone whose safe area the interface is laid out for (0: none, the whole screen); a value of
+        /// game::DeviceType.
+        int device = 0;
     };
 
     SessionSetup(engine::Engine& engine, const Options& options);

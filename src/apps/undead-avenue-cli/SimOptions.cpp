@@ -10,7 +10,11 @@ const char* const SIM_USAGE =
     "usage: undead-avenue-cli sim [--assets DIR] [--data-dir DIR] [--balance FILE] [--seed N]\n"
     "                             [--now YYYY-MM-DDTHH:MM:SS] [--fps N] [--frames N | --seconds S]\n"
     "                             [--script FILE|-] [--autoplay] [--dump FILE] [--report FILE]\n"
-    "                             [--strict] [--quiet]\n";
+    "                             [--device NAME] [--strict] [--quiet]\n"
+    "devices: NotchPhone NotchPhoneMax CutoutLeft CutoutRight WideNotch TallPhone\n";
+
+const DeviceName SIM_DEVICES[6] = {{"NotchPhone", 1},  {"NotchPhoneMax", 2}, {"CutoutLeft", 3},
+                                   {"CutoutRight", 4}, {"WideNotch", 5},     {"TallPhone", 6}};
 
 namespace {
 
@@ -71,7 +75,7 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
             o.quiet = true;
         } else if (arg == "--assets" || arg == "--data-dir" || arg == "--balance" || arg == "--seed" ||
                    arg == "--now" || arg == "--fps" || arg == "--frames" || arg == "--seconds" || arg == "--script" ||
-                   arg == "--dump" || arg == "--report") {
+                   arg == "--dump" || arg == "--report" || arg == "--device") {
             if (!value(v)) return fail(arg + " needs a value");
             if (arg == "--assets") {
                 o.assetsDir = v;
@@ -85,6 +89,12 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
                 o.dump = v;
             } else if (arg == "--report") {
                 o.report = v;
+            } else if (arg == "--device") {
+                o.device = 0;
+                for (const DeviceName& d : SIM_DEVICES) {
+                    if (v == d.name) o.device = d.device;
+                }
+                if (o.device == 0) return fail("unknown --device '" + v + "' (see the list below)");
             } else if (arg == "--seed") {
                 if (!ParseUnsigned(v, o.seed)) return fail("--seed takes a whole number from 0, not '" + v + "'");
             } else if (arg == "--now") {

@@ -24,6 +24,8 @@ struct SimOptions {
     bool autoplay = false;
     std::optional<std::string> dump;  // a file, or "-" for standard output
     std::optional<std::string> report;
+    /// The phone whose safe area the interface is laid out for, by name (NotchPhone, CutoutLeft …); 0 = none.
+    int device = 0;
     bool strict = false;
     bool quiet = false;
 
@@ -40,5 +42,12 @@ struct SimOptionsResult {
 SimOptionsResult ParseSimOptions(const std::vector<std::string>& args);
 
 extern const char* const SIM_USAGE;
+
+/// The phones `--device` knows, by name, with their device numbers.
+struct DeviceName {
+    const char* name;
+    int device;
+};
+extern const DeviceName SIM_DEVICES[6];
 
 }  // namespace cli

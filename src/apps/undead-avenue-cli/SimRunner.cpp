@@ -76,6 +76,7 @@ public:
         setupOptions.seed = _options.seed;
         setupOptions.developerKeys = true;
         setupOptions.balance = _balance;
+        setupOptions.device = _options.device;
         _setup = std::make_unique<SessionSetup>(_engine, setupOptions);
         _session = &_setup->Session();
         if (game::LoaderModel* loader = _session->Loader()) {
