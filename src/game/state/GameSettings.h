@@ -10,17 +10,21 @@ namespace game {
 
 /// The player's options: language, music, sounds and vibration.
 ///
-/// A record owned by the settings service, stored as JSON under `KEY` with the fields in the order of
-/// `Visit`. Every setter stores the value and raises its event, also when the value did not change:
-/// the sound player and the language handler listen and re-apply.
+/// One per game context (`Instance`), stored as JSON under `KEY` with the fields in the order of `Visit`.
+/// Every setter stores the value, saves, and raises its event, also when the value did not change: the
+/// sound player and the language handler listen and re-apply.
 class GameSettings {
 public:
     static constexpr std::string_view KEY = "settings";
 
     /// The context's settings; loads them on first use.
     static GameSettings& Instance();
-    /// Makes the context's settings afresh with their defaults (the preference store joins later).
+    /// Reads the settings from the preference store ("settings"), or makes them with their defaults when
+    /// the key is missing or its text does not read (logged). A stored language the game speaks is kept;
+    /// anything else starts in English.
     static void Load();
+    /// Writes the settings' JSON under "settings" and flushes the store (loading them first if needed).
+    static void Save();
 
     /// Music, sound or vibration changed.
     engine::Event<> SoundChangedEvent;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Engine.h"
+#include "engine/storage/MemoryPreferenceMedium.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/frame/TestContext.h"
 
 namespace game_settings_tests {
@@ -62,6 +65,71 @@ TEST(GameSettings, EverySetterStoresAndRaisesItsEventEvenWithoutAChange) {
         EXPECT_EQ(sound, c.soundEvents) << c.name;
         EXPECT_EQ(language, c.languageEvents) << c.name;
     }
+}
+
+// A context on an engine whose preference store lives in memory, with the log captured.
+struct StoredSettings {
+    explicit StoredSettings(engine::PreferenceEntries stored = {}) : medium(std::move(stored)), prefs(medium) {
+        engine.SetPrefs(&prefs);
+    }
+    engine::CapturingLogSink log;
+    engine::ScopedLogSink logScope{log};
+    engine::MemoryPreferenceMedium medium;
+    engine::PreferenceStore prefs;
+    engine::Engine engine;
+    game::Context context{&engine};
+    game::ContextScope scope{context};
+};
+
+TEST(GameSettings, LoadReadsTheStoredOptionsAndKeepsOnlyALanguageTheGameSpeaks) {
+    struct Case {
+        const char* stored;  // null: no "settings" key
+        Language language;
+        bool muteMusic;
+        bool warned;
+    };
+    const Case cases[] = {
+        {nullptr, Language::En, false, false},
+        {R"({"_language":0,"_muteMusic":true,"_muteSound":false,"_vibration":false,"_id":0})", Language::Ru, true,
+         false},
+        {R"({"_language":1,"_muteMusic":false})", Language::En, false, false},
+        {R"({"_language":-1,"_muteMusic":true})", Language::En, true, false},
+        {R"({"_language":7,"_muteMusic":true})", Language::En, true, false},
+        {R"({"_language":"Ru","_muteMusic":true})", Language::En, true, false},
+        {R"({"_language":0,"_muteMusic":tr)", Language::En, false, true},
+        {R"([0, true])", Language::En, false, true},
+        {"", Language::En, false, true},
+    };
+    for (const Case& c : cases) {
+        engine::PreferenceEntries stored;
+        if (c.stored != nullptr) stored.emplace_back("settings", c.stored);
+        StoredSettings s(stored);
+        GameSettings::Load();
+        const GameSettings& settings = GameSettings::Instance();
+        const std::string name = c.stored != nullptr ? c.stored : "(none)";
+        EXPECT_EQ(settings.GetLanguage(), c.language) << name;
+        EXPECT_EQ(settings.IsMuteMusic(), c.muteMusic) << name;
+        EXPECT_EQ(s.log.Count(engine::LogLevel::Warning) > 0, c.warned) << name;
+    }
+}
+
+TEST(GameSettings, TheGamesSettingsAreSavedAndFlushedOnEveryChange) {
+    engine::PreferenceEntries durable;
+    {
+        StoredSettings s;
+        GameSettings::Instance().SetLanguage(Language::Ru);
+        GameSettings::Instance().SetMuteSound(true);
+        durable = s.medium.Durable();
+        EXPECT_EQ(s.medium.StoreCount(), 2);
+    }
+    ASSERT_EQ(durable.size(), 1u);
+    EXPECT_EQ(durable[0].first, "settings");
+    EXPECT_EQ(durable[0].second, R"({"_language":0,"_muteMusic":false,"_muteSound":true,"_vibration":false,"_id":0})");
+
+    StoredSettings next(durable);  // the next start on the same store
+    GameSettings::Load();
+    EXPECT_EQ(GameSettings::Instance().GetLanguage(), Language::Ru);
+    EXPECT_TRUE(GameSettings::Instance().IsMuteSound());
 }
 
 }  // namespace game_settings_tests
