@@ -11,6 +11,9 @@ namespace content {
 void RegisterCatalogue() {
     // The street, its entities and the screens register their builders here as they are authored.
 
+    // Entity templates (views, effects, popups, list items), in catalogue order: one
+    // game::Prefabs::Register<T>(builder) per template. Loading builds them once (Prefabs::Init).
+
     // Screens, found by type.
     game::ScreenTemplates::Register<game::LoadingWindow>(BuildLoadingWindow);
     game::ScreenTemplates::Register<game::HUDOverlayContainer>(BuildHUDOverlayContainer);

@@ -19,6 +19,7 @@ SessionSetup::SessionSetup(engine::Engine& engine, const Options& options) {
     _medium = std::make_unique<engine::FilePreferenceMedium>(options.dataDir, &headless::RealLocalNow);
     _prefs = std::make_unique<engine::PreferenceStore>(*_medium);
     engine.SetPrefs(_prefs.get());
+    engine.SetAudioOutput(options.audio);
     engine.Assets().SetAssetsRoot(options.assetsDir);
 
     game::GameSession::Options sessionOptions;

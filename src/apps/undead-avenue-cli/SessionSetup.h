@@ -8,6 +8,7 @@ namespace engine {
 class Engine;
 class FilePreferenceMedium;
 class PreferenceStore;
+class IAudioOutput;
 }  // namespace engine
 
 namespace game {
@@ -35,6 +36,8 @@ public:
         /// The phone whose safe area the interface is laid out for (0: none, the whole screen); a value of
         /// game::DeviceType.
         int device = 0;
+        /// Where the game's sound goes (a sound device, or a recorder); null plays nothing.
+        engine::IAudioOutput* audio = nullptr;
     };
 
     SessionSetup(engine::Engine& engine, const Options& options);

@@ -18,6 +18,7 @@
 #include "content/layouts/MainScene.h"
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptPlayer.h"
+#include "engine/audio/RecordingAudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FilePreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
@@ -77,6 +78,7 @@ public:
         setupOptions.developerKeys = true;
         setupOptions.balance = _balance;
         setupOptions.device = _options.device;
+        setupOptions.audio = &_audio;
         _setup = std::make_unique<SessionSetup>(_engine, setupOptions);
         _session = &_setup->Session();
         if (game::LoaderModel* loader = _session->Loader()) {
@@ -149,6 +151,8 @@ private:
     engine::CapturingLogSink& _log;
     headless::HeadlessBackend _backend;
     engine::Engine _engine;
+    // Headless, the game's sound is recorded; it outlives the session, which may still send it commands.
+    engine::RecordingAudioOutput _audio;
     std::unique_ptr<SessionSetup> _setup;
     game::GameSession* _session = nullptr;
     std::shared_ptr<const game::GameBalance> _balance;

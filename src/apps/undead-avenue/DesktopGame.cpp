@@ -73,6 +73,7 @@ DesktopGame::DesktopGame(sdl::SdlBackend& backend, const Setup& setup, engine::C
     options.assetsDir = setup.assetsDir;
     options.seed = setup.seed;
     options.developerKeys = setup.developerKeys;
+    options.audio = &_audio;
     _setup = std::make_unique<cli::SessionSetup>(_engine, options);
 }
 

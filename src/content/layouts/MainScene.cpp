@@ -1,9 +1,11 @@
 #include "content/layouts/MainScene.h"
 
 #include "content/layouts/InterfaceRootLayout.h"
+#include "content/sounds/GameSoundRecipes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/frame/MainGame.h"
+#include "game/state/GameSounds.h"
 
 namespace content {
 
@@ -17,6 +19,7 @@ void BuildMainScene(engine::Scene& scene) {
     auto container = [&](const char* name) {
         return engine::Ref<engine::Transform>(&scene.CreateGameObject(name, &root.Transform()).Transform());
     };
+    root.AddComponent<game::GameSounds>()._sounds = BuildGameSounds();
     auto& main = root.AddComponent<game::MainGame>();
     main._carContainer = container("CarContainer");
     main._victimContainer = container("VictimContainer");

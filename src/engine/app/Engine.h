@@ -15,6 +15,7 @@
 namespace engine {
 
 class PreferenceStore;
+class IAudioOutput;
 
 /// The platform layer as the game sees it: the scene, the clocks, input, tweens, resources and storage,
 /// stepped through one frame schedule that every backend calls.
@@ -54,6 +55,11 @@ public:
     PreferenceStore* Prefs() const { return _prefs; }
     void SetPrefs(PreferenceStore* prefs) { _prefs = prefs; }
 
+    /// Where the game's sound goes: the desktop's sound device, or a recorder headless. Set by the app
+    /// before the first frame; null plays nothing.
+    IAudioOutput* Audio() const { return _audio; }
+    void SetAudioOutput(IAudioOutput* audio) { _audio = audio; }
+
     /// Whether the application has focus, as the last focus event said.
     bool Focused() const { return _focused; }
     /// Raised between frames (step 0) when the application gains or loses focus.
@@ -72,6 +78,7 @@ private:
     Resources _resources;
     UiSystem _ui{_scene, _resources};
     PreferenceStore* _prefs = nullptr;
+    IAudioOutput* _audio = nullptr;
     bool _focused = true;
 };
 

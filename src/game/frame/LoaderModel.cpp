@@ -5,7 +5,10 @@
 #include "game/numbers/MathModel.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/state/GameSettings.h"
+#include "game/state/GameSounds.h"
 #include "game/state/Localization.h"
+#include "game/street/Pool.h"
+#include "game/street/Prefabs.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/LoadingWindow.h"
 
@@ -31,7 +34,8 @@ BaseModel* LoaderModel::Start() {
 
 void LoaderModel::StartLoading() {
     _progress = _stateWeights[LoaderState::Started];
-    // The template catalogue is registered by the content before the first frame.
+    // The content registered its templates before the first frame; they are built here, once.
+    Prefabs::Init();
     GameSettings::Load();
     _loadingWindow = GameUI::GetBeforeInit<LoadingWindow>();
     _state = LoaderState::Started;
@@ -180,7 +184,10 @@ void LoaderModel::CreateModels() {
     Models::Add<MathModel>();
 }
 
-void LoaderModel::InitPool() {}
+void LoaderModel::InitPool() {
+    // At the scene's top level: the pool root is not one of the street roots that get rebuilt.
+    Pool::Init(nullptr);
+}
 
 void LoaderModel::InitPrettyPrint() {
     PrettyPrint::Init();
@@ -193,7 +200,9 @@ void LoaderModel::InitLocalization() {
     Localization::ApplyLanguage(GameSettings::Instance().GetLanguage());
 }
 
-void LoaderModel::InitSounds() {}
+void LoaderModel::InitSounds() {
+    if (GameSounds* sounds = GameSounds::Instance()) sounds->Init();
+}
 
 void LoaderModel::LoadSave() {}
 

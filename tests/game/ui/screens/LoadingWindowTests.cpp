@@ -1,3 +1,4 @@
+#include "game/ui/framework/HUDOverlayContainer.h"
 #include "game/ui/screens/LoadingWindow.h"
 
 #include <gtest/gtest.h>

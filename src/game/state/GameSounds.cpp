@@ -1,0 +1,92 @@
+#include "game/state/GameSounds.h"
+
+#include "engine/app/Engine.h"
+#include "engine/audio/IAudioOutput.h"
+#include "engine/core/Ref.h"
+#include "game/frame/Context.h"
+#include "game/state/GameSettings.h"
+#include "game/ui/framework/BaseButton.h"
+#include "game/ui/framework/BaseWindow.h"
+
+namespace game {
+
+namespace game_sounds_detail {
+
+struct GameSoundsSlot {
+    engine::Ref<GameSounds> instance;
+};
+
+engine::IAudioOutput* Output() {
+    Context& context = Context::Current();
+    return context.HasEngine() ? context.Engine().Audio() : nullptr;
+}
+
+// The tap sound plays every frame a finger is held; one start per 80 ms keeps it a rattle, not a buzz.
+constexpr double TAP_INTERVAL_SECONDS = 0.08;
+
+}  // namespace game_sounds_detail
+
+GameSounds* GameSounds::Instance() {
+    return Context::Current().Get<game_sounds_detail::GameSoundsSlot>().instance.Get();
+}
+
+void GameSounds::Awake() {
+    Context::Current().Get<game_sounds_detail::GameSoundsSlot>().instance = engine::Ref<GameSounds>(this);
+    _limiter.SetLimit("Tap", game_sounds_detail::TAP_INTERVAL_SECONDS);
+}
+
+void GameSounds::OnDestroy() {
+    if (Context::TryCurrent() == nullptr) return;
+    BaseButton::ClickSoundEvent().Unsubscribe(_clickToken);
+    BaseWindow::WindowOpenedEvent().Unsubscribe(_openToken);
+    BaseWindow::WindowClosedEvent().Unsubscribe(_closeToken);
+}
+
+void GameSounds::Init() {
+    if (!_initialized) {
+        _initialized = true;
+        _clickToken = BaseButton::ClickSoundEvent().Subscribe([this](int) { PlaySound(GameSoundType::ButtonClick); });
+        _openToken = BaseWindow::WindowOpenedEvent().Subscribe([this](BaseUI*) { PlaySound(GameSoundType::Open); });
+        _closeToken = BaseWindow::WindowClosedEvent().Subscribe([this](BaseUI*) { PlaySound(GameSoundType::Close); });
+        _settingsSubscriptions.emplace_back(GameSettings::Instance().SoundChangedEvent,
+                                            [this] { UpdateSoundsSettings(); });
+    }
+    UpdateSoundsSettings();
+}
+
+void GameSounds::UpdateSoundsSettings() {
+    engine::IAudioOutput* output = game_sounds_detail::Output();
+    if (output == nullptr) return;
+    const GameSettings& settings = GameSettings::Instance();
+    output->SetMuted(engine::AudioChannel::Music, settings.IsMuteMusic());
+    output->SetMuted(engine::AudioChannel::Effects, settings.IsMuteSound());
+}
+
+const GameSound* GameSounds::Find(GameSoundType type) const {
+    for (const GameSound& sound : _sounds) {
+        if (sound.Type == type) return &sound;
+    }
+    return nullptr;
+}
+
+void GameSounds::PlaySound(GameSoundType type) {
+    if (GameSettings::Instance().IsMuteSound()) return;
+    const GameSound* sound = Find(type);
+    engine::IAudioOutput* output = game_sounds_detail::Output();
+    if (sound == nullptr || !sound->Clip || output == nullptr) return;
+    if (type == GameSoundType::Tap) {
+        const double now = Context::Current().Engine().Time().RealtimeSinceStartup();
+        if (!_limiter.TryStart("Tap", now)) return;
+    }
+    output->PlayOneShot(sound->Clip);
+}
+
+void GameSounds::PlayMusic(GameSoundType type) {
+    // The music starts even while muted: the switch only silences it, so unmuting lets it be heard.
+    const GameSound* sound = Find(type);
+    engine::IAudioOutput* output = game_sounds_detail::Output();
+    if (sound == nullptr || !sound->Clip || output == nullptr) return;
+    output->PlayMusic(sound->Clip);
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/OneShotLimiter.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "game/state/GameSoundType.h"
+
+namespace game {
+
+/// One entry of the sound player's list: what the sound is for, and its clip (editor data).
+struct GameSound {
+    GameSoundType Type = GameSoundType::None;
+    std::shared_ptr<const engine::AudioClip> Clip;
+};
+
+/// The scene's sound player: one music channel and one effects channel, playing the standard button click,
+/// window open and window close sounds on their events. It sends its sound to the engine's audio output.
+///
+/// A component of the main scene, built with its list of sounds; the context's instance is set when it
+/// wakes. `Init` is a loading step; muting follows the player's settings. A muted channel keeps playing
+/// silently, so unmuting brings the music back.
+class GameSounds final : public engine::ComponentOf<GameSounds> {
+public:
+    GameSounds() = default;
+    GameSounds(const GameSounds& other) : engine::ComponentOf<GameSounds>(other), _sounds(other._sounds) {}
+
+    /// The context's sound player, or null before the main scene is built.
+    static GameSounds* Instance();
+
+    /// Subscribes the click, open and close sounds and the settings, then applies the mute switches once.
+    void Init();
+    /// Mutes the music exactly when the settings say so, and the effects likewise.
+    void UpdateSoundsSettings();
+    /// Plays the first sound of that type once over the other effects (nothing while sounds are muted). The
+    /// finger's tap sound starts at most once per 80 ms of real time.
+    void PlaySound(GameSoundType type);
+    /// Puts the first sound of that type on the music channel, looping from its start.
+    void PlayMusic(GameSoundType type);
+
+    /// Editor data: the sounds by type.
+    std::vector<GameSound> _sounds;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    const GameSound* Find(GameSoundType type) const;
+
+    engine::OneShotLimiter _limiter;
+    std::vector<engine::Event<>::Subscription> _settingsSubscriptions;
+    engine::EventToken _clickToken = 0;
+    engine::EventToken _openToken = 0;
+    engine::EventToken _closeToken = 0;
+    bool _initialized = false;
+};
+
+}  // namespace game
