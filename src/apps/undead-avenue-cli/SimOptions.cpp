@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "CommandLine.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -15,39 +17,6 @@ const char* const SIM_USAGE =
 
 const DeviceName SIM_DEVICES[6] = {{"NotchPhone", 1},  {"NotchPhoneMax", 2}, {"CutoutLeft", 3},
                                    {"CutoutRight", 4}, {"WideNotch", 5},     {"TallPhone", 6}};
-
-namespace {
-
-bool ParseInt(const std::string& text, std::int64_t& out) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || end != text.c_str() + text.size()) return false;
-    out = v;
-    return true;
-}
-
-bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-    errno = 0;
-    char* end = nullptr;
-    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || end != text.c_str() + text.size()) return false;
-    out = v;
-    return true;
-}
-
-bool ParseSeconds(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
-
-}  // namespace
 
 std::optional<std::int64_t> SimOptions::FrameLimit() const {
     if (frames) return *frames;
@@ -96,24 +65,24 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
                 }
                 if (o.device == 0) return fail("unknown --device '" + v + "' (see the list below)");
             } else if (arg == "--seed") {
-                if (!ParseUnsigned(v, o.seed)) return fail("--seed takes a whole number from 0, not '" + v + "'");
+                if (!ParseUnsignedNumber(v, o.seed)) return fail("--seed takes a whole number from 0, not '" + v + "'");
             } else if (arg == "--now") {
                 o.now = engine::DateTime::ParseIso(v);
                 if (!o.now) return fail("--now takes a local time YYYY-MM-DDTHH:MM:SS, not '" + v + "'");
             } else if (arg == "--fps") {
                 std::int64_t fps = 0;
-                if (!ParseInt(v, fps) || fps < 1 || fps > 1000) {
+                if (!ParseWholeNumber(v, fps) || fps < 1 || fps > 1000) {
                     return fail("--fps takes a whole number from 1 to 1000, not '" + v + "'");
                 }
                 o.fps = static_cast<int>(fps);
             } else if (arg == "--frames") {
                 std::int64_t frames = 0;
-                if (!ParseInt(v, frames) || frames < 0)
+                if (!ParseWholeNumber(v, frames) || frames < 0)
                     return fail("--frames takes a whole number from 0, not '" + v + "'");
                 o.frames = frames;
             } else if (arg == "--seconds") {
                 double seconds = 0;
-                if (!ParseSeconds(v, seconds) || seconds < 0)
+                if (!ParseFiniteNumber(v, seconds) || seconds < 0)
                     return fail("--seconds takes a number from 0, not '" + v + "'");
                 o.seconds = seconds;
             }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BalanceCommands.h"
+#include "CommandLine.h"
 #include "SessionSetup.h"
 #include "StateDump.h"
 #include "backends/headless/HeadlessBackend.h"
@@ -31,30 +32,6 @@ namespace cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadWhole(const std::string& path) {
-    if (path == "-") {
-        std::ostringstream text;
-        text << std::cin.rdbuf();
-        return text.str();
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool WriteText(const std::string& target, const std::string& text) {
-    if (target == "-") {
-        std::cout << text << '\n';
-        std::cout.flush();
-        return static_cast<bool>(std::cout);
-    }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << text << '\n';
-    return static_cast<bool>(out);
-}
 
 /// One headless session driven by the options: the runner's side of the script host.
 class SimRun final : public engine::IScriptHost {
@@ -121,7 +98,7 @@ public:
         return FindInterfaceElement(*_session, path);
     }
     void Dump(const std::string& file) override {
-        if (!WriteText(file, BuildDump(*_session, _log).Dump(2))) {
+        if (!WriteOutput(file, BuildDump(*_session, _log).Dump(2))) {
             std::fprintf(stderr, "undead-avenue-cli: cannot write the dump to %s\n", file.c_str());
             _failed = true;
         }
@@ -169,7 +146,7 @@ int RunSim(const SimOptions& options, const std::string& defaultAssetsDir) {
     // The script is read and checked before anything runs: a bad line runs nothing.
     std::optional<engine::Script> script;
     if (options.script) {
-        auto text = ReadWhole(*options.script);
+        auto text = ReadInput(*options.script);
         if (!text) {
             std::fprintf(stderr, "undead-avenue-cli: cannot read the script %s\n", options.script->c_str());
             return EXIT_BAD_INPUT;

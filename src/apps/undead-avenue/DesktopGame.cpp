@@ -14,35 +14,13 @@
 #include "backends/sdl/PngWriter.h"
 #include "engine/ui/Screen.h"
 #include "game/frame/GameSession.h"
+#include "undead-avenue-cli/CommandLine.h"
 #include "undead-avenue-cli/SimRunner.h"
 #include "undead-avenue-cli/StateDump.h"
 
 namespace desktop {
 
 namespace desktop_game_detail {
-
-std::optional<std::string> ReadText(const std::string& path) {
-    std::ostringstream text;
-    if (path == "-") {
-        text << std::cin.rdbuf();
-        return text.str();
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool WriteText(const std::string& target, const std::string& text) {
-    if (target == "-") {
-        std::cout << text << '\n';
-        std::cout.flush();
-        return static_cast<bool>(std::cout);
-    }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << text << '\n';
-    return static_cast<bool>(out);
-}
 
 std::uint64_t FreshSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -184,7 +162,7 @@ std::optional<engine::Vector2> DesktopGame::FindElement(std::string_view path) {
 }
 
 void DesktopGame::Dump(const std::string& file) {
-    if (!desktop_game_detail::WriteText(file, cli::BuildDump(Session(), _log).Dump(2))) {
+    if (!cli::WriteOutput(file, cli::BuildDump(Session(), _log).Dump(2))) {
         std::fprintf(stderr, "undead-avenue: cannot write the dump to %s\n", file.c_str());
         _failed = true;
     }
@@ -216,7 +194,7 @@ int DesktopMain(const std::vector<std::string>& args, const std::string& default
     // The script is read and checked before anything runs: a bad line runs nothing.
     std::optional<engine::Script> script;
     if (options.script) {
-        std::optional<std::string> text = d::ReadText(*options.script);
+        std::optional<std::string> text = cli::ReadInput(*options.script);
         if (!text) {
             std::fprintf(stderr, "undead-avenue: cannot read the script %s\n", options.script->c_str());
             return DESKTOP_BAD_INPUT;

@@ -1,5 +1,7 @@
 #include "DesktopOptions.h"
 
+#include "undead-avenue-cli/CommandLine.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -32,21 +34,9 @@ bool ParseWindow(const std::string& text, int& width, int& height) {
     return ParseSide(text.substr(0, x), width) && ParseSide(text.substr(x + 1), height);
 }
 
-bool ParseSeed(const std::string& text, std::uint64_t& out) {
-    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
-    errno = 0;
-    char* end = nullptr;
-    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || end != text.c_str() + text.size()) return false;
-    out = v;
-    return true;
-}
-
 bool ParseSeconds(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v) || v < 0.0 || v > MAX_AFTER_SECONDS) return false;
+    double v = 0.0;
+    if (!cli::ParseFiniteNumber(text, v) || v < 0.0 || v > MAX_AFTER_SECONDS) return false;
     out = v;
     return true;
 }
@@ -89,7 +79,8 @@ DesktopOptionsResult ParseDesktopOptions(const std::vector<std::string>& args) {
                 }
             } else if (arg == "--seed") {
                 std::uint64_t seed = 0;
-                if (!d::ParseSeed(v, seed)) return fail("--seed takes a whole number from 0, not '" + v + "'");
+                if (!cli::ParseUnsignedNumber(v, seed))
+                    return fail("--seed takes a whole number from 0, not '" + v + "'");
                 o.seed = seed;
             } else if (arg == "--now") {
                 o.now = engine::DateTime::ParseIso(v);

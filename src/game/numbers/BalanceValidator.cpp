@@ -1,5 +1,7 @@
 #include "game/numbers/BalanceValidator.h"
 
+#include "game/numbers/MathModel.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -30,28 +32,6 @@ std::string Num(std::int64_t value) {
     return std::to_string(value);
 }
 
-// The price parameter an upgrade row of the shop sells its levels for.
-GameParamType PriceOf(GameParamType row) {
-    switch (row) {
-        case GameParamType::MaxOfflineTime:
-            return GameParamType::MaxOfflineTimePrice;
-        case GameParamType::SpawnVictimDelay:
-            return GameParamType::SpawnVictimDelayPrice;
-        case GameParamType::Power:
-            return GameParamType::PowerPrice;
-        case GameParamType::PassivePower:
-            return GameParamType::PassivePowerPrice;
-        case GameParamType::CriticalChance:
-            return GameParamType::CriticalChancePrice;
-        case GameParamType::BigVictimCoefficient:
-            return GameParamType::BigVictimCoefficientPrice;
-        case GameParamType::SoldierLevel:
-            return GameParamType::SoldierLevelPrice;
-        default:
-            return GameParamType::None;
-    }
-}
-
 void CheckCars(const GameBalance& b, Violations& out) {
     for (std::int32_t level = 1; level <= b.MaxCarLevel; ++level) {
         const CarParam* row = b.GetCarParam(level);
@@ -73,7 +53,7 @@ void CheckCars(const GameBalance& b, Violations& out) {
         if (row.ShopContent.empty())
             out.Add(Row("CarParams", i) + "the shop of car level " + Num(row.CarLevel) + " is empty");
         for (GameParamType item : row.ShopContent) {
-            const GameParamType price = PriceOf(item);
+            const GameParamType price = MathModel::PriceOf(item);
             if (price == GameParamType::None) {
                 out.Add(Row("CarParams", i) + EnumName(item) + " is not an upgrade the shop can sell");
                 continue;

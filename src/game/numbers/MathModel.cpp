@@ -152,4 +152,25 @@ double MathModel::GetValue(const GameParam& param, bool forNextLevel) {
     return ComputeValue(*_balance, param.Type(), param.Level(), GetCarType());
 }
 
+GameParamType MathModel::PriceOf(GameParamType row) {
+    switch (row) {
+        case GameParamType::MaxOfflineTime:
+            return GameParamType::MaxOfflineTimePrice;
+        case GameParamType::SpawnVictimDelay:
+            return GameParamType::SpawnVictimDelayPrice;
+        case GameParamType::Power:
+            return GameParamType::PowerPrice;
+        case GameParamType::PassivePower:
+            return GameParamType::PassivePowerPrice;
+        case GameParamType::CriticalChance:
+            return GameParamType::CriticalChancePrice;
+        case GameParamType::BigVictimCoefficient:
+            return GameParamType::BigVictimCoefficientPrice;
+        case GameParamType::SoldierLevel:
+            return GameParamType::SoldierLevelPrice;
+        default:
+            return GameParamType::None;
+    }
+}
+
 }  // namespace game

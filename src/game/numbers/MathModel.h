@@ -38,6 +38,8 @@ public:
 
     /// Whether `type` is valued by the car (a stat, the spawn delay or an upgrade price).
     static bool IsCarDependent(GameParamType type);
+    /// The price parameter an upgrade row of the shop sells its levels for (None for any other type).
+    static GameParamType PriceOf(GameParamType row);
 
     /// The value of a car-dependent parameter of `type` at `level` for a car of `carType`: the type's
     /// progression from the first car row of that type's base entry (0 when the row or the entry is

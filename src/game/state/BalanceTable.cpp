@@ -1,5 +1,7 @@
 #include "game/state/BalanceTable.h"
 
+#include "game/numbers/MathModel.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -11,24 +13,7 @@
 namespace game {
 
 GameParamType BalanceTable::PriceOf(GameParamType row) {
-    switch (row) {
-        case GameParamType::MaxOfflineTime:
-            return GameParamType::MaxOfflineTimePrice;
-        case GameParamType::SpawnVictimDelay:
-            return GameParamType::SpawnVictimDelayPrice;
-        case GameParamType::Power:
-            return GameParamType::PowerPrice;
-        case GameParamType::PassivePower:
-            return GameParamType::PassivePowerPrice;
-        case GameParamType::CriticalChance:
-            return GameParamType::CriticalChancePrice;
-        case GameParamType::BigVictimCoefficient:
-            return GameParamType::BigVictimCoefficientPrice;
-        case GameParamType::SoldierLevel:
-            return GameParamType::SoldierLevelPrice;
-        default:
-            return GameParamType::None;
-    }
+    return MathModel::PriceOf(row);
 }
 
 std::vector<BalanceTable::Car> BalanceTable::Build(const GameBalance& balance, GameParamType row) {
