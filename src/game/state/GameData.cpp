@@ -78,41 +78,12 @@ std::shared_ptr<GameParam> GameData::CreateParam(GameParamType type, double base
     return param;
 }
 
-std::shared_ptr<GameProgress> GameData::CreateProgress(GameParamType type, std::shared_ptr<BigNumber> target,
-                                                       bool looped) {
-    auto progress = std::make_shared<GameProgress>(type, std::move(target), looped);
-    _progresses.push_back(progress);
-    return progress;
-}
-
-std::shared_ptr<GameParam> GameData::FindParam(GameParamType type) const {
-    for (const std::shared_ptr<GameParam>& param : _params) {
-        if (param->Type() == type) return param;
-    }
-    return nullptr;
-}
-
 std::shared_ptr<GameParam> GameData::GetParam(GameParamType type, bool createIfNotExists) {
-    if (std::shared_ptr<GameParam> found = FindParam(type)) return found;
-    if (!createIfNotExists) return nullptr;
-    auto param = std::make_shared<GameParam>(type);
-    _params.push_back(param);
-    return param;
-}
-
-std::shared_ptr<GameProgress> GameData::GetProgress(GameParamType type) const {
-    for (const std::shared_ptr<GameProgress>& progress : _progresses) {
-        if (progress->Type() == type) return progress;
-    }
-    return nullptr;
+    return FindOrAddParam(type, createIfNotExists);
 }
 
 std::vector<GameParamType> GameData::GetCurrentParams() const {
-    std::vector<GameParamType> types;
-    types.reserve(_params.size());
-    for (const std::shared_ptr<GameParam>& param : _params)
-        types.push_back(param->Type());
-    return types;
+    return ParamTypes();
 }
 
 void GameData::UpdateParamValue(GameParam& param) {

@@ -8,6 +8,7 @@
 #include "engine/time/DateTime.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameProgress.h"
+#include "game/state/ParamLists.h"
 #include "game/state/TaskStatus.h"
 
 namespace game {
@@ -21,7 +22,7 @@ class GameBalance;
 /// Owned by the game model's list of data sets (by shared pointer, never moved: the level rule listens to
 /// the parameters it holds). Built empty with its car level, filled by `CreateParam()` for a new run or by
 /// `CopyFrom` from a loaded save.
-class GameData {
+class GameData : public ParamLists {
 public:
     GameData() : GameData(0) {}
     /// Empty lists and a `CarLevel` of 1 (no balance update).
@@ -41,19 +42,12 @@ public:
     /// Appends a parameter of `type` holding `baseValue`; with `updateParamValue` the level rule sets its
     /// value now and again on every level change.
     std::shared_ptr<GameParam> CreateParam(GameParamType type, double baseValue, bool updateParamValue);
-    std::shared_ptr<GameProgress> CreateProgress(GameParamType type, std::shared_ptr<BigNumber> target, bool looped);
 
     /// The first parameter of `type`; when there is none and `createIfNotExists`, a new one (level 1,
     /// value 0) is appended and returned, otherwise null.
     std::shared_ptr<GameParam> GetParam(GameParamType type, bool createIfNotExists);
-    /// The first parameter of `type`, or null.
-    std::shared_ptr<GameParam> FindParam(GameParamType type) const;
-    bool HasParam(GameParamType type) const { return FindParam(type) != nullptr; }
-    std::shared_ptr<GameProgress> GetProgress(GameParamType type) const;
     /// The types of all parameters, in list order.
     std::vector<GameParamType> GetCurrentParams() const;
-    const std::vector<std::shared_ptr<GameParam>>& Params() const { return _params; }
-    const std::vector<std::shared_ptr<GameProgress>>& Progresses() const { return _progresses; }
 
     /// The level rule: a parameter with a progression row takes its value at its level (car-dependent
     /// types through the car's base values, others cut to their leading three digits); without a row the
@@ -85,8 +79,6 @@ private:
     void RefillProgress(GameParamType type, double value);
 
     std::int32_t _region = 0;
-    std::vector<std::shared_ptr<GameParam>> _params;
-    std::vector<std::shared_ptr<GameProgress>> _progresses;
     std::shared_ptr<std::vector<TaskStatus>> _taskStatuses;
     std::shared_ptr<const GameBalance> _balance;
     engine::DateTime _wentBackgroundTime = engine::DateTime::MinValue();

@@ -24,7 +24,7 @@ class GameBalance;
 /// A model, created during loading with the others: `Init` takes the balance, `Start` (end of loading)
 /// recomputes the game-wide levelled parameters, `Update` runs the postponed actions. The save restores it
 /// through `CopyFrom` after reading a snapshot, whose hooks carry the flags.
-class GameModelBase : public BaseModel {
+class GameModelBase : public BaseModel, public ParamLists {
 public:
     using Action = std::function<void()>;
 
@@ -51,14 +51,8 @@ public:
 
     /// As the data set's, but every parameter made here listens to its level.
     std::shared_ptr<GameParam> CreateParam(GameParamType type, double baseValue, bool updateParamValue);
-    std::shared_ptr<GameProgress> CreateProgress(GameParamType type, std::shared_ptr<BigNumber> target, bool looped);
     virtual std::shared_ptr<GameParam> GetParam(GameParamType type, bool createIfNotExists);
-    std::shared_ptr<GameParam> FindParam(GameParamType type) const;
-    bool HasParam(GameParamType type) const { return FindParam(type) != nullptr; }
-    std::shared_ptr<GameProgress> GetProgress(GameParamType type) const;
     virtual std::vector<GameParamType> GetCurrentParams() const;
-    const std::vector<std::shared_ptr<GameParam>>& Params() const { return _params; }
-    const std::vector<std::shared_ptr<GameProgress>>& Progresses() const { return _progresses; }
 
     /// With a progression row of the parameter's type, its value becomes the row's value at its level.
     void UpdateParamValue(GameParam& param);
@@ -81,8 +75,6 @@ public:
 
 protected:
     GameFlag _serializedFlags = GameFlag::None;
-    std::vector<std::shared_ptr<GameParam>> _params;
-    std::vector<std::shared_ptr<GameProgress>> _progresses;
     std::vector<std::shared_ptr<GameData>> _datas;
     std::shared_ptr<GameData> _currentData;
 
