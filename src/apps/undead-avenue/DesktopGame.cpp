@@ -236,6 +236,7 @@ int DesktopMain(const std::vector<std::string>& args, const std::string& default
     windowOptions.fullscreen = options.fullscreen && !options.screenshot;
     windowOptions.softwareRenderer = options.screenshot.has_value();
     windowOptions.hidden = options.screenshot.has_value();
+    windowOptions.requireDisplay = !options.screenshot.has_value();
     std::string error;
     std::unique_ptr<sdl::SdlBackend> backend = sdl::SdlBackend::Open(windowOptions, &error);
     if (backend == nullptr) {

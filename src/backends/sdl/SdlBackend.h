@@ -30,6 +30,9 @@ public:
         bool fullscreen = false;
         /// SDL's software renderer, as screenshots use.
         bool softwareRenderer = false;
+        /// Refuse the window-less video drivers SDL falls back to when no display is reachable, so that a
+        /// game meant to be seen does not play to an invisible window.
+        bool requireDisplay = false;
         /// No window is shown (screenshots under the offscreen driver).
         bool hidden = false;
         /// No frame hands the engine more than this, however long it took.

@@ -224,4 +224,24 @@ TEST(SdlBackend, NoWindowWithoutADisplayDriverOrWithoutASize) {
     EXPECT_EQ(error.rfind("no display: ", 0), 0u) << error;
 }
 
+TEST(SdlBackend, AGameMeantToBeSeenRefusesTheWindowlessDrivers) {
+    // SDL falls back to its off-screen driver when no display is reachable; the game then plays headless
+    // instead of to a window nobody sees, while screenshots keep using that driver on purpose.
+    for (const char* driver : {"offscreen", "dummy"}) {
+        sdl_test::UseHeadlessDrivers();
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        sdl::SdlBackend::Options options;
+        options.hidden = true;
+        options.requireDisplay = true;
+        std::string error;
+        EXPECT_EQ(sdl::SdlBackend::Open(options, &error), nullptr) << driver;
+        EXPECT_EQ(error, "no display") << driver;
+    }
+    sdl_test::UseHeadlessDrivers();
+    sdl::SdlBackend::Options screenshot;
+    screenshot.hidden = true;
+    std::string error;
+    EXPECT_NE(sdl::SdlBackend::Open(screenshot, &error), nullptr) << error;
+}
+
 }  // namespace sdl_backend_test
