@@ -13,25 +13,16 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFixtures.h"
 #include "engine/scene/Transform.h"
 
 // Small pieces shared by the physics tests: a component that writes down every trigger report it gets,
 // and helpers that place boxes and spheres.
 namespace physics_fixtures {
 
-/// Reports in the order they arrived, as "Receiver<Other" (object names), space separated by `Take`.
-struct ContactLog {
-    std::vector<std::string> lines;
-
-    void Add(std::string line) { lines.push_back(std::move(line)); }
-    std::string Take() {
-        std::string joined;
-        for (const std::string& line : lines)
-            joined += (joined.empty() ? "" : " ") + line;
-        lines.clear();
-        return joined;
-    }
-};
+/// Reports in the order they arrived, as "Receiver<Other" (object names), space separated by `Take`: the
+/// scene tests' journal.
+using ContactLog = scene_fixtures::Journal;
 
 /// Writes "Receiver<Other" for each trigger report on its object, then runs its hook. With a tag, the
 /// line reads "Receiver/tag<Other", to tell two listeners on one object apart.
