@@ -1,7 +1,14 @@
 #include "content/Catalogue.h"
 
+#include "content/meshes/MeshCatalogue.h"
+#include "content/templates/BossTemplates.h"
+#include "content/templates/CarTemplates.h"
 #include "content/templates/HUDOverlayContainerTemplate.h"
 #include "content/templates/LoadingWindowTemplate.h"
+#include "content/templates/PopupTemplates.h"
+#include "content/templates/SwipeTrailTemplate.h"
+#include "content/templates/WeaponTemplates.h"
+#include "content/templates/ZombieTemplates.h"
 #include "game/ui/framework/HUDOverlayContainer.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/LoadingWindow.h"
@@ -9,14 +16,22 @@
 namespace content {
 
 void RegisterCatalogue() {
-    // The street, its entities and the screens register their builders here as they are authored.
+    // Meshes first: the entity templates below look their meshes up while they are built.
+    RegisterMeshes();
 
-    // Entity templates (views, effects, popups, list items), in catalogue order: one
-    // game::Prefabs::Register<T>(builder) per template. Loading builds them once (Prefabs::Init).
+    // Entity templates (views, effects, popups, list items), in catalogue order. Loading builds them once
+    // (Prefabs::Init).
+    RegisterCarTemplates();
+    RegisterWeaponTemplates();
+    RegisterZombieTemplates();
+    RegisterBossTemplates();
+    RegisterSwipeTrailTemplate();
 
     // Screens, found by type.
     game::ScreenTemplates::Register<game::LoadingWindow>(BuildLoadingWindow);
     game::ScreenTemplates::Register<game::HUDOverlayContainer>(BuildHUDOverlayContainer);
+    // The popup and bubble layers, with their pooled popups, counters and bubbles.
+    RegisterPopupTemplates();
 }
 
 }  // namespace content

@@ -5,6 +5,8 @@
 
 #include "game/frame/GameSession.h"
 #include "game/frame/LoaderModel.h"
+#include "game/state/GameData.h"
+#include "game/state/GameModel.h"
 #include "game/ui/framework/InterfaceLookup.h"
 
 namespace cli {
@@ -12,13 +14,29 @@ namespace cli {
 namespace {
 
 engine::JsonValue GameFields(game::GameSession& session) {
-    (void)session;
-    engine::JsonValue game = engine::JsonValue::MakeObject();
-    for (const char* key :
-         {"region", "soft", "hard", "carLevel", "levelProgression", "zombies", "bossOnScene", "kills"}) {
-        game.Set(key, nullptr);
+    game::ContextScope scope(session.GetContext());
+    engine::JsonValue fields = engine::JsonValue::MakeObject();
+    game::GameModel* model = game::GameModel::Instance();
+    // Until the game model is registered (the first loading frames) every field is null.
+    const std::shared_ptr<game::GameData>& data = model != nullptr ? model->CurrentData() : nullptr;
+    if (model == nullptr || !data) {
+        for (const char* key :
+             {"region", "soft", "hard", "carLevel", "levelProgression", "zombies", "bossOnScene", "kills"}) {
+            fields.Set(key, nullptr);
+        }
+        return fields;
     }
-    return game;
+    const std::shared_ptr<game::GameParam> carLevel = data->FindParam(game::GameParamType::CarLevel);
+    const std::shared_ptr<game::GameProgress> goal = data->GetProgress(game::GameParamType::LevelProgression);
+    fields.Set("region", model->Region());
+    fields.Set("soft", model->Soft());
+    fields.Set("hard", model->Hard());
+    fields.Set("carLevel", carLevel ? engine::JsonValue(carLevel->Level()) : engine::JsonValue(nullptr));
+    fields.Set("levelProgression", goal ? engine::JsonValue(goal->CurrentValue()) : engine::JsonValue(nullptr));
+    fields.Set("zombies", model->AliveZombies());
+    fields.Set("bossOnScene", model->BossOnScene());
+    fields.Set("kills", model->Kills());
+    return fields;
 }
 
 engine::JsonValue ScreenFields(game::GameSession& session) {

@@ -10,6 +10,8 @@
 #include "game/ui/framework/ScaleGuiAnim.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/LoadingWindow.h"
+#include "game/ui/screens/PopupValueContainer.h"
+#include "game/ui/screens/ResourceBubblesContainer.h"
 
 namespace content {
 
@@ -24,8 +26,13 @@ engine::GameObject& BuildInterfaceRoot(engine::Scene& scene) {
 
     engine::GameObject& hud = scene.CreateGameObject("HudContainer", &root.Transform(), true);
     engine::UiBuilder::Stretch(hud);
-    // Below the overlay and the loading window: screens made later are drawn between the two groups.
+    // The value popups sit right above the HUD, below every window; screens made later are drawn between
+    // them and the overlay. The reward bubbles fly from a window's button to a HUD counter, so they sit
+    // above the windows and the overlay, under only the loading window.
+    game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::PopupValueContainer>(), &root.Transform());
     game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::HUDOverlayContainer>(), &root.Transform());
+    game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::ResourceBubblesContainer>(),
+                                       &root.Transform());
     game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::LoadingWindow>(), &root.Transform());
 
     root.AddComponent<game::GameUI>();

@@ -1,5 +1,6 @@
 #include "content/layouts/MainScene.h"
 
+#include "content/layouts/CameraRig.h"
 #include "content/layouts/InterfaceRootLayout.h"
 #include "content/sounds/GameSoundRecipes.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,9 @@ namespace content {
 void BuildMainScene(engine::Scene& scene) {
     // The interface first: the loader takes its loading window as the game starts up.
     BuildInterfaceRoot(scene);
+
+    // The street camera before the game: the game model makes it follow the car once the street is built.
+    BuildCameraRig(scene);
 
     // Built inactive so the containers are in place before MainGame wakes and publishes them.
     engine::GameObject& root = scene.CreateGameObject("MainGame");

@@ -1,14 +1,28 @@
 #include "game/frame/LoaderModel.h"
 
+#include "engine/app/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/frame/Context.h"
 #include "game/frame/Models.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/MathModel.h"
 #include "game/numbers/PrettyPrint.h"
+#include "game/state/GameModel.h"
 #include "game/state/GameSettings.h"
 #include "game/state/GameSounds.h"
 #include "game/state/Localization.h"
+#include "game/street/BossContainer.h"
+#include "game/street/CarContainer.h"
+#include "game/street/HordeContainer.h"
+#include "game/street/InputModel.h"
+#include "game/street/MapModel.h"
+#include "game/street/MapView.h"
+#include "game/street/PhysicsLayers.h"
 #include "game/street/Pool.h"
 #include "game/street/Prefabs.h"
+#include "game/street/SceneInteractionModel.h"
+#include "game/street/SwipeTrailContainer.h"
+#include "game/street/ZombieContainer.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/LoadingWindow.h"
 
@@ -180,8 +194,27 @@ void LoaderModel::LoadBalance() {
 }
 
 void LoaderModel::CreateModels() {
-    // The fixed creation order; models of systems not in the game yet join at their place.
+    // The fixed creation order, which is also the order of Start and Update. Models of systems that are
+    // not in the game yet join at their place.
     Models::Add<MathModel>();
+    Models::Add<GameModel>();
+    Models::Add<BossContainer>();
+    Models::Add<MapModel>();
+    Models::Add<SceneInteractionModel>();
+    Models::Add<InputModel>();
+    Models::Add<SwipeTrailContainer>();
+    Models::Add<CarContainer>();
+    Models::Add<ZombieContainer>();
+    Models::Add<HordeContainer>();
+    SetPhysicsLayers();
+}
+
+void LoaderModel::SetPhysicsLayers() {
+    // Selection colliders answer rays only, and rag-doll debris falls through everything: neither touches
+    // any body or trigger. Every other pair of layers meets.
+    engine::PhysicsWorld& physics = Context::Current().Engine().Physics();
+    physics.IgnoreLayer(PhysicsLayers::SELECTION);
+    physics.IgnoreLayer(PhysicsLayers::DEBRIS);
 }
 
 void LoaderModel::InitPool() {

@@ -59,6 +59,7 @@ private:
     // The queued steps. Those whose systems are not in the game yet do nothing.
     void LoadBalance();
     void CreateModels();
+    void SetPhysicsLayers();
     void InitPool();
     void InitPrettyPrint();
     void InitLocalization();

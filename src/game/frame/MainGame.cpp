@@ -4,6 +4,7 @@
 #include "game/frame/Context.h"
 #include "game/frame/LoaderModel.h"
 #include "game/frame/Models.h"
+#include "game/state/GameModel.h"
 #include "game/ui/framework/GameUI.h"
 
 namespace game {
@@ -58,6 +59,9 @@ bool MainGame::Active() {
 void MainGame::SetDeveloperKeys(bool enabled) {
     State().developerKeys = enabled;
 }
+bool MainGame::DeveloperKeys() {
+    return State().developerKeys;
+}
 
 void MainGame::VisitRefs(engine::RefVisitor& visitor) {
     visitor(_carContainer);
@@ -107,7 +111,7 @@ void MainGame::OnDestroy() {
 }
 
 void MainGame::OnLoaded() {
-    // The street comes up here once the game model is in the game.
+    if (GameModel* game = Models::Get<GameModel>()) game->OnLoaded();
 }
 
 void MainGame::OnApplicationFocusChanged(bool active) {
@@ -146,7 +150,12 @@ void MainGame::DeveloperShortcuts() {
         if (input.GetKeyDown(engine::Key::F1)) interfaceRoot->GameObject().SetActive(false);
         if (input.GetKeyDown(engine::Key::F2)) interfaceRoot->GameObject().SetActive(true);
     }
-    // S, H and T (money and currencies) act once those systems exist.
+    if (GameModel* game = Models::Get<GameModel>()) {
+        if (input.GetKeyDown(engine::Key::S)) game->AddMoney(1e19);
+        if (input.GetKeyDown(engine::Key::H)) game->AddHard(100000.0);
+        // Tokens go where they are spent: the street's own parameter, which card upgrades pay from.
+        if (input.GetKeyDown(engine::Key::T)) game->RegionParam(GameParamType::Potions)->Change(100000.0);
+    }
 }
 
 }  // namespace game

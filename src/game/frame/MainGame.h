@@ -37,6 +37,8 @@ public:
 
     /// Whether the developer keys (money, time scale, interface) work: on in the runner and debug builds.
     static void SetDeveloperKeys(bool enabled);
+    /// The runtime switch of the developer keys and the game model's developer operations.
+    static bool DeveloperKeys();
 
     LoaderModel* Loader() const { return _loader; }
 

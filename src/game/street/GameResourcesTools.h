@@ -9,7 +9,7 @@
 
 namespace game {
 
-/// Short forms for the interface: pictures from the catalogue and the grey look of locked items.
+/// Short forms: pictures and meshes from the catalogue, and the grey look of locked items.
 /// Stateless; every image operation takes a null image quietly and returns the image it was given.
 class GameResourcesTools {
 public:
@@ -19,6 +19,12 @@ public:
     template <ReflectedEnum E>
     static std::shared_ptr<const engine::Sprite> GetSprite(E type) {
         return GameResources::GetSprite(type);
+    }
+
+    static std::shared_ptr<const engine::Mesh> GetMesh(std::string_view key) { return GameResources::GetMesh(key); }
+    template <ReflectedEnum E>
+    static std::shared_ptr<const engine::Mesh> GetMesh(E type) {
+        return GameResources::GetMesh(type);
     }
 
     static engine::Image* SetGrayscaleMaterial(engine::Image* image) { return SetGrayscaleState(image, true); }

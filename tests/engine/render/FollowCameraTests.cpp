@@ -10,6 +10,8 @@
 #include "engine/core/MathExpect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace follow_camera_test {
 

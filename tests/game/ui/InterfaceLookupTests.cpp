@@ -128,7 +128,7 @@ TEST(InterfaceRoot, TheDeveloperKeysHideAndShowTheWholeInterface) {
     std::string children;
     for (int i = 0; i < GameUI::Root()->ChildCount(); ++i)
         children += (children.empty() ? "" : " ") + GameUI::Root()->GetChild(i)->GameObject().Name();
-    EXPECT_EQ(children, "HudContainer HUDOverlayContainer LoadingWindow");
+    EXPECT_EQ(children, "HudContainer PopupValueContainer HUDOverlayContainer ResourceBubblesContainer LoadingWindow");
 }
 
 }  // namespace interface_lookup_test

@@ -1,0 +1,196 @@
+// The street under load: one frame of game logic on a crowded street against the 16.7 ms a frame may take,
+// the heap allocations a frame makes once the pools are warm, and how fast the runner plays a typical street.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "backends/headless/HeadlessBackend.h"
+#include "content/Catalogue.h"
+#include "content/layouts/MainScene.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputEvent.h"
+#include "engine/storage/MemoryPreferenceMedium.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/frame/Context.h"
+#include "game/frame/GameSession.h"
+#include "game/frame/LoaderModel.h"
+#include "game/frame/Models.h"
+#include "game/frame/Random.h"
+#include "game/state/GameModel.h"
+#include "game/street/BossModel.h"
+#include "game/street/CarModel.h"
+#include "game/street/HordeContainer.h"
+#include "game/street/TurretView.h"
+#include "game/street/ZombieContainer.h"
+#include "game/street/ZombieModel.h"
+#include "game/street/ZombieView.h"
+
+#include "AllocationCounter.h"
+
+namespace {
+
+constexpr int CROWD = 300;
+constexpr int BULLETS = 65;
+// Short enough that no zombie of the crowd reaches the car or runs out of life time before it is rebuilt.
+constexpr int EPISODE_FRAMES = 420;
+
+// A booted game on the headless backend with the street built and spawning open.
+class StreetGame {
+public:
+    StreetGame() : _prefs(_medium), _backend(60, engine::DateTime{2025, 1, 1, 12, 0, 0.0}) {
+        _engine.SetPrefs(&_prefs);
+        _engine.Assets().SetAssetsRoot("assets");
+        game::GameSession::Options options;
+        options.seed = 7;
+        options.developerKeys = true;
+        _session = std::make_unique<game::GameSession>(_engine, options, [this] {
+            content::RegisterCatalogue();
+            content::BuildMainScene(_engine.GetScene());
+        });
+        while (_session->Loader()->State() != game::LoaderState::Finished)
+            Frame();
+        for (int i = 0; i < 120; ++i)
+            Frame();  // past the start delay of spawning
+    }
+
+    void Frame(std::vector<engine::InputEvent> events = {}) {
+        _session->RunFrame(_backend.NextFrame(std::move(events)));
+    }
+    game::Context& Context() { return _session->GetContext(); }
+
+private:
+    engine::CapturingLogSink _log;
+    engine::ScopedLogSink _logScope{_log};
+    engine::MemoryPreferenceMedium _medium;
+    engine::PreferenceStore _prefs;
+    headless::HeadlessBackend _backend;
+    engine::Engine _engine;
+    std::unique_ptr<game::GameSession> _session;
+};
+
+// The crowded street: 300 zombies running at the car from far ahead, a horde crossing, the boss walking up
+// (so the car stands, as in a boss fight) and the turret keeping 65 bullets in flight.
+class CrowdedStreet {
+public:
+    CrowdedStreet() {
+        game::ContextScope scope(_game.Context());
+        _model = game::GameModel::Instance();
+        _zombies = game::Models::Get<game::ZombieContainer>();
+        _hordes = game::Models::Get<game::HordeContainer>();
+        const engine::Vector3 car = _model->Car()->WorldPosition();
+        _model->TestTools();  // the boss timer runs out
+        _model->SpawnBoss({car.x, car.y, car.z + 40.0f});
+        for (int i = 0; i < CROWD; ++i) {
+            game::ZombieModel* zombie = _zombies->SpawnZombie();
+            zombie->SetPosition({-6.0f + 12.0f * static_cast<float>(i % 25) / 24.0f, 0.0f,
+                                 car.z + 30.0f + 1.5f * static_cast<float>(i / 25)});
+            zombie->Run();
+        }
+        SpawnHorde();
+    }
+
+    // One frame, with the turret kept firing and the horde kept crossing.
+    void Frame() {
+        {
+            game::ContextScope scope(_game.Context());
+            KeepFiring();
+            if (_hordes->All.empty()) SpawnHorde();
+        }
+        _game.Frame();
+    }
+
+    int BulletsInFlight() {
+        game::ContextScope scope(_game.Context());
+        return _model->Car()->Turret()->BulletsInFlight();
+    }
+
+private:
+    void SpawnHorde() {
+        const engine::Vector3 car = _model->Car()->WorldPosition();
+        _hordes->SpawnHorde({-9.0f, 0.0f, car.z + 20.0f}, {9.0f, 0.0f, car.z + 20.0f});
+    }
+
+    // The turret fires at most once per shot interval; here the interval is cut short whenever fewer than
+    // 65 bullets fly, so the street carries the load of a long burst at the far end of the crowd.
+    void KeepFiring() {
+        game::TurretView* turret = _model->Car()->Turret();
+        if (turret == nullptr || turret->BulletsInFlight() >= BULLETS) return;
+        game::ZombieModel* target = nullptr;
+        for (std::size_t i = _zombies->All.size(); i-- > 0;) {
+            game::ZombieModel* zombie = _zombies->All[i].get();
+            if (zombie->State() == game::ZombieState::Run && zombie->View() != nullptr) {
+                target = zombie;
+                break;
+            }
+        }
+        if (target == nullptr) return;
+        if (game::GameProgress* delay = turret->ShootDelay()) delay->SetValue(delay->TargetValue(), false);
+        turret->RotateTo(target->View()->SelectionCollider(), -1.0f);
+    }
+
+    StreetGame _game;
+    game::GameModel* _model = nullptr;
+    game::ZombieContainer* _zombies = nullptr;
+    game::HordeContainer* _hordes = nullptr;
+};
+
+void BM_CrowdedStreetFrame(benchmark::State& state) {
+    std::unique_ptr<CrowdedStreet> street;
+    int frame = EPISODE_FRAMES;
+    std::int64_t frames = 0;
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        if (frame == EPISODE_FRAMES) {
+            state.PauseTiming();
+            street.reset();
+            street = std::make_unique<CrowdedStreet>();
+            // Warm-up: the bullets reach their steady count and every pool has what the street needs.
+            for (int i = 0; i < 120; ++i)
+                street->Frame();
+            frame = 120;
+            state.ResumeTiming();
+        }
+        const std::int64_t before = bench_alloc::Count();
+        bench_alloc::SetCounting(true);
+        street->Frame();
+        bench_alloc::SetCounting(false);
+        allocations += bench_alloc::Count() - before;
+        ++frames;
+        ++frame;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["bullets_in_flight"] = street ? street->BulletsInFlight() : 0;
+}
+BENCHMARK(BM_CrowdedStreetFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CrowdedStreetFrame_Baseline(benchmark::State& state) {
+    for (auto _ : state)
+        state.SetIterationTime(1.0 / 60.0);
+}
+BENCHMARK(BM_CrowdedStreetFrame_Baseline)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A minute of a typical street as the runner plays it: a finger held over the road ahead of the car, the
+// street's own spawners, timers and boss. Against a minute of wall time, the ratio is wall seconds per game
+// second; its inverse is the runner's speed.
+void BM_TypicalStreetMinute(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        StreetGame game;
+        state.ResumeTiming();
+        game.Frame({engine::InputEvent::PointerDown({540.0f, 700.0f})});
+        for (int i = 1; i < 3600; ++i)
+            game.Frame();
+    }
+}
+BENCHMARK(BM_TypicalStreetMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TypicalStreetMinute_Baseline(benchmark::State& state) {
+    for (auto _ : state)
+        state.SetIterationTime(60.0);
+}
+BENCHMARK(BM_TypicalStreetMinute_Baseline)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

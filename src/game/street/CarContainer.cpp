@@ -1,0 +1,14 @@
+#include "game/street/CarContainer.h"
+
+#include "game/frame/MainGame.h"
+
+namespace game {
+
+CarModel* CarContainer::SpawnCar(engine::Vector3 garagePosition) {
+    CarModel* car = Create(true);
+    car->SpawnView(MainGame::CarContainer(), garagePosition, true, nullptr);
+    car->Start();
+    return car;
+}
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "game/street/InputModel.h"
+
+#include "engine/app/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/frame/Context.h"
+#include "game/frame/Models.h"
+#include "game/numbers/GameBalance.h"
+#include "game/state/GameModel.h"
+#include "game/street/GameCamera.h"
+#include "game/street/ModelSelectionCollider.h"
+#include "game/street/SceneInteractionModel.h"
+#include "game/street/SwipeTrailModel.h"
+#include "game/ui/framework/InteractableUIItem.h"
+
+namespace game {
+
+BaseModel* InputModel::Init() {
+    _sceneInteraction = Models::Get<SceneInteractionModel>();
+    const std::shared_ptr<const GameBalance> balance = GameBalance::Current();
+    if (balance) _deadZone = balance->SwipeDeadZone;
+    return BaseModel::Init();
+}
+
+BaseModel* InputModel::Start() {
+    if (_swipeTrail == nullptr) {
+        if (GameModel* game = GameModel::Instance()) _swipeTrail = game->SwipeTrail();
+    }
+    return BaseModel::Start();
+}
+
+SceneInteractionModel* InputModel::SceneInteraction() const {
+    return _sceneInteraction != nullptr ? _sceneInteraction : Models::Get<SceneInteractionModel>();
+}
+
+bool InputModel::InterfaceTookPointer() const {
+    return InteractableUIItem::LastInteractionFrame() == Context::Current().Engine().Time().FrameCount();
+}
+
+bool InputModel::InputSkipped() const {
+    const SceneInteractionModel* scene = SceneInteraction();
+    return (scene != nullptr && scene->IgnoreSceneInteraction()) || TutorialShowsTip() || InterfaceTookPointer();
+}
+
+ModelSelectionCollider* InputModel::BossOf(const engine::RaycastHit& hit) {
+    ModelSelectionCollider* selection = SceneInteractionModel::SelectionOf(hit);
+    return selection != nullptr && selection->Type() == ModelSelectionType::Boss ? selection : nullptr;
+}
+
+void InputModel::Update(float deltaTime) {
+    const engine::InputState& input = Context::Current().Engine().Input();
+    if (InputSkipped()) {
+        // A finger lifted while the street is not listening would otherwise leave the turret firing on
+        // after the window closes; with no finger down, nothing is held.
+        if (!input.PointerHeld()) {
+            _drag = false;
+            _tap = false;
+            _tapTime = 0.0f;
+            ResetSwipe();
+        }
+        return;
+    }
+
+    const engine::Vector2 touch = input.PointerPosition();
+    if (const engine::Camera* camera = GameCamera::EngineCam())
+        _direction = camera->ScreenToWorldPoint(engine::Vector3(touch.x, touch.y, OFFSET_Z));
+
+    if (_drag) {
+        if (SceneInteractionModel* scene = SceneInteraction()) scene->OnSceneTap();
+        if (_swipeTrail != nullptr) _swipeTrail->Move(_direction);
+    }
+
+    if (HasBoss) {
+        if (input.PointerDown()) {
+            _tap = true;
+            _isSwiping = true;
+            _tapPosition = touch;
+        }
+        if (input.PointerUp()) {
+            ResetSwipe();
+            if (_tap && _tapTime <= TAP_MAX_TIME) {
+                Tap();
+            } else {
+                _tapTime = 0.0f;
+                _tap = false;
+            }
+        }
+        CheckSwipe();
+        if (_tap) _tapTime += deltaTime;
+    }
+
+    CheckDrag();
+    BaseModel::Update(deltaTime);
+}
+
+void InputModel::Tap() {
+    SceneInteractionModel::RaycastSelection(Context::Current().Engine().Input().PointerPosition(), _hits);
+    for (const engine::RaycastHit& hit : _hits) {
+        if (ModelSelectionCollider* boss = BossOf(hit)) {
+            boss->OnRaycast();
+            break;
+        }
+    }
+    _bossSelection.Reset();
+    _tapTime = 0.0f;
+    _tap = false;
+}
+
+void InputModel::CheckSwipe() {
+    const engine::Vector2 touch = Context::Current().Engine().Input().PointerPosition();
+    SceneInteractionModel::RaycastSelection(touch, _hits);
+    // The last hit decides: a swipe counts for the boss only when nothing lies beyond it under the finger.
+    _bossSelection.Reset();
+    for (const engine::RaycastHit& hit : _hits)
+        _bossSelection = BossOf(hit);
+
+    _swipeDelta = engine::Vector2{};
+    if (_isSwiping) _swipeDelta = engine::Vector2{touch.x - _tapPosition.x, touch.y - _tapPosition.y};
+
+    if (_swipeDelta.SqrMagnitude() > _deadZone) {
+        if (ModelSelectionCollider* boss = _bossSelection.Get()) {
+            if (SceneInteractionModel* scene = SceneInteraction()) scene->RequestShot(boss);
+        }
+        ResetSwipe();
+        _isSwiping = true;
+        _tapPosition = touch;
+    }
+}
+
+void InputModel::ResetSwipe() {
+    _bossSelection.Reset();
+    _isSwiping = false;
+    _tapPosition = engine::Vector2{};
+    _swipeDelta = engine::Vector2{};
+}
+
+void InputModel::CheckDrag() {
+    const engine::InputState& input = Context::Current().Engine().Input();
+    if (input.PointerDown()) _drag = true;
+    if (input.PointerUp()) _drag = false;
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "game/street/PointType.h"
+
+namespace game {
+
+/// One marked place of a tile pattern, local to the tile (x across, y up, z along from the tile's start).
+struct StreetPoint {
+    PointType Type = PointType::None;
+    engine::Vector3 Position;
+};
+
+/// A named layout of spawn points that tiles refer to.
+struct StreetPattern {
+    std::string Name;
+    /// In file order: the kinds as the file lists them, each kind's points in list order.
+    std::vector<StreetPoint> Points;
+
+    /// The points of one kind, in order.
+    std::vector<engine::Vector3> PointsOf(PointType type) const;
+};
+
+/// One road tile: where it starts and which pattern its spawner carries.
+struct StreetTile {
+    engine::Vector3 Position;
+    std::string Pattern;
+};
+
+/// A path node of the street, with the ids of the nodes it is joined to.
+struct StreetWayPoint {
+    std::string Id;
+    engine::Vector3 Position;
+    std::vector<std::string> Links;
+};
+
+/// A street as read from its file "loc-N.json": the data `MapBuilder` turns into a street view.
+///
+/// A plain value made by `Parse`, which hands back a complete, validated street or nothing at all.
+struct StreetTemplate {
+    std::int32_t Id = 0;
+    /// The length of one tile along the street; consecutive tiles are exactly this far apart.
+    float TileLength = 0.0f;
+    /// The width of one tile across the street.
+    float TileWidth = 0.0f;
+    engine::Vector3 CarSpawnPoint;
+    engine::Vector3 GaragePoint;
+    /// Back to front: the first two are behind the car at the start, the last is the front of the strip.
+    std::vector<StreetTile> Tiles;
+    std::vector<StreetPattern> Patterns;
+    std::vector<StreetWayPoint> WayPoints;
+    /// The colour set of the street (see `StreetPalette`).
+    std::string Palette;
+
+    /// The pattern named `name`, or null.
+    const StreetPattern* FindPattern(std::string_view name) const;
+
+    /// Reads and checks a street file. `fileName` is used in messages only ("loc-2.json"); with
+    /// `expectedId`, a file that describes another street is refused. On any fault returns nothing and sets
+    /// `error` to "fileName:LINE: what is wrong". Never throws.
+    static std::optional<StreetTemplate> Parse(std::string_view fileName, std::string_view text, std::string& error,
+                                               std::optional<std::int32_t> expectedId = std::nullopt);
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/street/SwipeTrailContainer.h"
+
+#include "game/frame/MainGame.h"
+
+namespace game {
+
+SwipeTrailModel* SwipeTrailContainer::SpawnTrail() {
+    return SpawnTrail(MainGame::SwipeTrailContainer());
+}
+
+SwipeTrailModel* SwipeTrailContainer::SpawnTrail(engine::Transform* root) {
+    SwipeTrailModel* trail = Create(true);
+    if (trail->SpawnView(root, true, nullptr) == nullptr) {
+        Remove(trail);
+        return nullptr;
+    }
+    trail->Start();
+    return trail;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/street/ZombieContainer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/frame/MainGame.h"
+#include "game/street/Pool.h"
+
+namespace game {
+
+namespace zombie_container_detail {
+
+Predicate<ZombieView> OfKind(game::ZombieType type) {
+    return [type](const ZombieView& view) { return view.ZombieType() == type; };
+}
+
+}  // namespace zombie_container_detail
+
+void ZombieContainer::SetZombieType(game::ZombieType type) {
+    _zombieType = type;
+    Pool::Spawn<ZombieView>(WARM_UP_COUNT, zombie_container_detail::OfKind(type));
+}
+
+ZombieModel* ZombieContainer::SpawnZombie() {
+    ZombieModel* zombie = Create(true);
+    zombie->SetContainer(this);
+    zombie->SpawnView(MainGame::ZombieContainer(), true, zombie_container_detail::OfKind(_zombieType));
+    zombie->Start();
+    return zombie;
+}
+
+void ZombieContainer::Destroy(ZombieModel* zombie) {
+    const bool held = std::any_of(
+        All.begin(), All.end(), [zombie](const std::unique_ptr<ZombieModel>& model) { return model.get() == zombie; });
+    if (!held) return;
+    zombie->OnRemoved.Invoke(zombie);
+    zombie->DestroyView();
+    Remove(zombie);
+}
+
+void ZombieContainer::KillAll() {
+    for (ZombieModel* zombie : Where(nullptr)) {
+        if (Get([zombie](const ZombieModel& model) { return &model == zombie; }) != nullptr) zombie->Kill();
+    }
+}
+
+void ZombieContainer::Clear() {
+    for (ZombieModel* zombie : Where(nullptr))
+        Destroy(zombie);
+}
+
+void ZombieContainer::ReturnAll(float delta) {
+    for (ZombieModel* zombie : Where(nullptr))
+        zombie->Return(delta);
+}
+
+int ZombieContainer::AliveCount() const {
+    return static_cast<int>(std::count_if(All.begin(), All.end(), [](const std::unique_ptr<ZombieModel>& zombie) {
+        return zombie->State() != ZombieState::Die;
+    }));
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "game/street/ZombieView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/numbers/GameBalance.h"
+#include "game/street/ModelSelectionCollider.h"
+#include "game/street/ZombieModel.h"
+
+namespace game {
+
+void ZombieView::AddRagDollBody(engine::Rigidbody* body) {
+    if (body != nullptr) _allRigidbodies.emplace_back(body);
+}
+
+void ZombieView::AddRagDollCollider(engine::Collider* collider) {
+    if (collider != nullptr) _allCollider.emplace_back(collider);
+}
+
+void ZombieView::SetAnimator(engine::Animator* animator) {
+    _animator = animator;
+}
+void ZombieView::SetSelectionCollider(ModelSelectionCollider* collider) {
+    _selectionCollider = collider;
+}
+void ZombieView::SetEffectPoint(engine::Transform* point) {
+    _effectPoint = point;
+}
+void ZombieView::SetShadow(engine::GameObject* shadow) {
+    _shadow = shadow;
+}
+void ZombieView::SetHeadBand(engine::GameObject* headBand) {
+    _headBand = headBand;
+}
+
+engine::Transform& ZombieView::EffectPoint() const {
+    if (engine::Transform* point = _effectPoint.Get()) return *point;
+    return Transform();
+}
+
+void ZombieView::Init() {
+    if (ModelSelectionCollider* selection = _selectionCollider.Get()) {
+        selection->SetEnabled(true);
+        if (engine::Collider* collider = selection->GetCollider()) collider->SetEnabled(true);
+    }
+    std::shared_ptr<const GameBalance> balance = GameBalance::Current();
+    _deathColor = balance ? balance->DeathColor : engine::Color{};
+    for (const engine::Ref<engine::Rigidbody>& body : _allRigidbodies) {
+        if (engine::Rigidbody* rigidbody = body.Get()) {
+            rigidbody->SetIsKinematic(true);
+            rigidbody->SetVelocity(engine::Vector3::Zero());
+        }
+    }
+    if (engine::GameObject* shadow = _shadow.Get()) shadow->SetActive(true);
+    if (engine::Animator* animator = _animator.Get()) animator->SetEnabled(true);
+    ShowHeadBand(false);
+    for (MaterialsContainer& container : _materialsContainers) {
+        engine::MeshRenderer* renderer = container.MeshRenderer.Get();
+        if (renderer == nullptr) continue;
+        // A renderer authored without a captured palette gets it captured on its first, living pop.
+        if (container.Materials.empty()) {
+            const engine::MeshFilter* filter = renderer->GetComponent<engine::MeshFilter>();
+            container.Materials = renderer->ResolvedMaterials(filter != nullptr ? filter->GetMesh().get() : nullptr);
+        }
+        renderer->SetMaterials(container.Materials);
+    }
+}
+
+void ZombieView::StartMe() {
+    if (ModelSelectionCollider* selection = _selectionCollider.Get()) selection->Model = Model();
+}
+
+void ZombieView::Clear() {
+    if (ModelSelectionCollider* selection = _selectionCollider.Get()) selection->Model = nullptr;
+    ViewWithModel::Clear();
+}
+
+void ZombieView::Die() {
+    if (ModelSelectionCollider* selection = _selectionCollider.Get()) {
+        selection->SetEnabled(false);
+        if (engine::Collider* collider = selection->GetCollider()) collider->SetEnabled(false);
+    }
+    SetRagDollColliders(true);
+    for (const engine::Ref<engine::Rigidbody>& body : _allRigidbodies) {
+        if (engine::Rigidbody* rigidbody = body.Get()) rigidbody->SetIsKinematic(false);
+    }
+    if (engine::GameObject* shadow = _shadow.Get()) shadow->SetActive(false);
+    if (engine::Animator* animator = _animator.Get()) animator->SetEnabled(false);
+    for (const MaterialsContainer& container : _materialsContainers) {
+        engine::MeshRenderer* renderer = container.MeshRenderer.Get();
+        if (renderer == nullptr) continue;
+        // Tinted from the authored palette (or the colours the renderer resolves when none was captured), so a
+        // view that comes back from the pool never darkens twice.
+        if (!container.Materials.empty()) {
+            renderer->SetMaterials(Tinted(container.Materials, _deathColor));
+            continue;
+        }
+        const engine::MeshFilter* filter = renderer->GetComponent<engine::MeshFilter>();
+        const std::vector<engine::Color> authored =
+            renderer->ResolvedMaterials(filter != nullptr ? filter->GetMesh().get() : nullptr);
+        renderer->SetMaterials(Tinted(authored, _deathColor));
+    }
+}
+
+void ZombieView::SetRagDollColliders(bool enabled) {
+    for (const engine::Ref<engine::Collider>& ref : _allCollider) {
+        if (engine::Collider* collider = ref.Get()) collider->SetEnabled(enabled);
+    }
+}
+
+void ZombieView::ShowHeadBand(bool show) {
+    if (engine::GameObject* headBand = _headBand.Get()) headBand->SetActive(show);
+}
+
+void ZombieView::LookAtHorizontal(engine::Vector3 worldPoint) {
+    engine::Transform& transform = Transform();
+    const engine::Vector3 position = transform.Position();
+    const float dx = worldPoint.x - position.x;
+    const float dz = worldPoint.z - position.z;
+    if (dx * dx + dz * dz <= 1e-12f) return;
+    transform.LookAt({worldPoint.x, position.y, worldPoint.z});
+}
+
+std::vector<engine::Color> ZombieView::Tinted(const std::vector<engine::Color>& authored, engine::Color deathColor) {
+    std::vector<engine::Color> tinted;
+    tinted.reserve(authored.size());
+    for (const engine::Color& c : authored) {
+        // A slot that defers to the mesh's own colour has no colour here to darken.
+        if (c.a < 0.0f) {
+            tinted.push_back(c);
+            continue;
+        }
+        tinted.emplace_back(std::max(0.0f, c.r - deathColor.r), std::max(0.0f, c.g - deathColor.g),
+                            std::max(0.0f, c.b - deathColor.b), std::max(0.0f, c.a - deathColor.a));
+    }
+    return tinted;
+}
+
+void ZombieView::VisitRefs(engine::RefVisitor& visitor) {
+    for (MaterialsContainer& container : _materialsContainers)
+        visitor(container.MeshRenderer);
+    visitor(_allRigidbodies);
+    visitor(_allCollider);
+    visitor(_animator);
+    visitor(_selectionCollider);
+    visitor(_effectPoint);
+    visitor(_shadow);
+    visitor(_headBand);
+}
+
+void ZombieView::OnTriggerEnter(engine::Component& otherCollider) {
+    ZombieModel* model = Model();
+    if (model == nullptr) return;
+    model->OnCarContact(otherCollider.GameObject().Layer());
+}
+
+}  // namespace game

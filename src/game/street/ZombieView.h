@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "game/numbers/BalanceEnums.h"
+#include "game/street/MaterialsContainer.h"
+#include "game/street/ViewWithModel.h"
+
+namespace engine {
+class Animator;
+class Collider;
+class GameObject;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class ModelSelectionCollider;
+class ZombieModel;
+
+/// Shows one zombie: its body and palette, the rag-doll that falls on death, the shadow, the run
+/// animator, the sphere the finger and the turret pick it by, and the contact box the car runs into.
+///
+/// Copied from the template of its kind by the pool and bound to a `ZombieModel`. `Init` runs at every pop
+/// and puts the living look back; `StartMe` (from the model's start) hands the selection collider its
+/// model; `Clear` drops it before the view goes back. The engine reports the car's contact through
+/// `OnTriggerEnter`, which is forwarded to the model.
+class ZombieView : public engine::ComponentOf<ZombieView, ViewWithModel<ZombieModel>> {
+public:
+    ZombieView() = default;
+    ZombieView(const ZombieView& other) = default;
+
+    game::ZombieType ZombieType() const { return _zombieType; }
+
+    // Authored in the template.
+    void SetZombieType(game::ZombieType type) { _zombieType = type; }
+    void AddMaterialsContainer(MaterialsContainer container) { _materialsContainers.push_back(std::move(container)); }
+    void AddRagDollBody(engine::Rigidbody* body);
+    void AddRagDollCollider(engine::Collider* collider);
+    void SetAnimator(engine::Animator* animator);
+    void SetSelectionCollider(ModelSelectionCollider* collider);
+    void SetEffectPoint(engine::Transform* point);
+    void SetShadow(engine::GameObject* shadow);
+    /// The band that marks a horde member; hidden on single zombies.
+    void SetHeadBand(engine::GameObject* headBand);
+
+    ModelSelectionCollider* SelectionCollider() const { return _selectionCollider.Get(); }
+    /// Where the blood effect is shown: the authored point, else the view itself.
+    engine::Transform& EffectPoint() const;
+    const std::vector<MaterialsContainer>& MaterialsContainers() const { return _materialsContainers; }
+    engine::Color DeathColor() const { return _deathColor; }
+
+    void Init() override;
+    void StartMe() override;
+    void Clear() override;
+
+    /// The dead look: no more picking, the rag-doll takes over, no shadow or animator, the tinted palette.
+    void Die();
+    /// Switches the rag-doll colliders on or off (off while alive, so the body does not collide).
+    void SetRagDollColliders(bool enabled);
+    void ShowHeadBand(bool show);
+    /// Turns the view about the vertical axis to face `worldPoint`; nothing when the point is straight above
+    /// or below.
+    void LookAtHorizontal(engine::Vector3 worldPoint);
+
+    /// The authored palette with `deathColor` taken off each channel, never below 0; entries that defer to the
+    /// mesh's colour stay as they are.
+    static std::vector<engine::Color> Tinted(const std::vector<engine::Color>& authored, engine::Color deathColor);
+
+    void VisitRefs(engine::RefVisitor& visitor) override;
+
+protected:
+    void OnTriggerEnter(engine::Component& otherCollider) override;
+
+private:
+    game::ZombieType _zombieType = game::ZombieType::None;
+    std::vector<MaterialsContainer> _materialsContainers;
+    std::vector<engine::Ref<engine::Rigidbody>> _allRigidbodies;
+    std::vector<engine::Ref<engine::Collider>> _allCollider;
+    engine::Ref<engine::Animator> _animator;
+    engine::Ref<ModelSelectionCollider> _selectionCollider;
+    engine::Ref<engine::Transform> _effectPoint;
+    engine::Ref<engine::GameObject> _shadow;
+    engine::Ref<engine::GameObject> _headBand;
+    engine::Color _deathColor;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/RectTransform.h"
+#include "game/ui/screens/BubbleTypes.h"
+
+namespace game {
+
+/// Editor data of the bubble container, one per reward kind: where its bubbles fly (the HUD counter that
+/// shows the resource) and how many bubbles one reward may use.
+struct ResourceBubbleSetup {
+    BubbleTypes Type = BubbleTypes::Soft;
+    /// Where the bubbles fly; a burst for a setup without a target flies to where it started.
+    engine::Ref<engine::RectTransform> Target;
+    /// Resource units per bubble.
+    int Conversion = 1;
+    /// Most bubbles for one reward.
+    int Max = 10;
+};
+
+}  // namespace game

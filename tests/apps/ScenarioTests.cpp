@@ -1,0 +1,373 @@
+// Whole-game stories: each script of tests/scenarios is played frame by frame through the runner's
+// script language on the headless game. A script marks its moments with `dump NAME`; at each marked
+// moment the story below records the runner's dump and may act where a script cannot reach (what the
+// developer operations or a shop that is not in the game yet would do), then checks the outcome.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Script.h"
+#include "engine/app/ScriptPlayer.h"
+#include "engine/physics/Ray.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/JsonValue.h"
+#include "game/HeadlessGame.h"
+#include "game/frame/Models.h"
+#include "game/numbers/GameProgress.h"
+#include "game/state/GameData.h"
+#include "game/state/GameModel.h"
+#include "game/street/BossModel.h"
+#include "game/street/CarModel.h"
+#include "game/street/GameCamera.h"
+#include "game/street/HordeContainer.h"
+#include "game/street/HordeModel.h"
+#include "game/street/MapModel.h"
+#include "game/street/MapView.h"
+#include "game/street/TileView.h"
+#include "game/street/ZombieContainer.h"
+#include "game/street/ZombieModel.h"
+#include "game/street/ZombieState.h"
+#include "undead-avenue-cli/SimRunner.h"
+#include "undead-avenue-cli/StateDump.h"
+
+namespace scenario_test {
+
+namespace fs = std::filesystem;
+
+fs::path ScenarioDir() {
+    const char* fixtures = std::getenv("UA_FIXTURES");
+    return fixtures != nullptr ? fs::path(fixtures).parent_path() / "scenarios" : fs::path("tests/scenarios");
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// One played story: the headless game, the dumps taken at the script's marks, and the story's actions.
+class Story final : public engine::IScriptHost {
+public:
+    using Mark = std::function<void(Story&)>;
+
+    explicit Story(std::map<std::string, Mark> marks) : _marks(std::move(marks)) {}
+
+    /// Plays the script; returns false (with a test failure) when it cannot be read.
+    bool Play(const std::string& name) {
+        const fs::path file = ScenarioDir() / (name + ".script");
+        std::string error;
+        std::optional<engine::Script> script = engine::Script::Parse(ReadFile(file), file.string(), &error);
+        if (!script) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        engine::ScriptPlayer player(*script, 60, *this);
+        while (player.RunNextFrame()) {
+        }
+        return true;
+    }
+
+    void RunFrame(const std::vector<engine::InputEvent>& events) override {
+        _game.Frame(events);
+        if (_everyFrame) {
+            game::ContextScope scope(_game.Context());
+            _everyFrame(*this);
+        }
+    }
+    void AdvanceClock(double seconds) override { ADD_FAILURE() << "no story moves the clock: " << seconds; }
+    std::optional<engine::Vector2> FindElement(std::string_view path) override {
+        return cli::FindInterfaceElement(_game.Session(), path);
+    }
+    void Dump(const std::string& name) override {
+        _dumps[name].push_back(cli::BuildDump(_game.Session(), _game.Log()));
+        auto mark = _marks.find(name);
+        if (mark == _marks.end()) return;
+        game::ContextScope scope(_game.Context());
+        mark->second(*this);
+    }
+    void Save() override { cli::SaveGame(_game.Session()); }
+    void Quit() override { _game.Session().Quit(); }
+
+    /// The game fields of the `index`-th dump taken at `name`.
+    const engine::JsonValue& Game(const std::string& name, std::size_t index = 0) const {
+        return *_dumps.at(name).at(index).Find("game");
+    }
+    double Soft(const std::string& name, std::size_t index = 0) const {
+        return Game(name, index).Find("soft")->AsDouble();
+    }
+    std::int64_t Field(const std::string& name, const char* key, std::size_t index = 0) const {
+        return Game(name, index).Find(key)->AsInt();
+    }
+    std::size_t Errors() { return _game.Log().Count(engine::LogLevel::Error); }
+    std::string LogText() {
+        std::string text;
+        for (const engine::LogEntry& e : _game.Log().Entries())
+            text += std::string(engine::LogLevelName(e.level)) + ": " + e.text + "\n";
+        return text;
+    }
+
+    game::GameModel& Model() { return *game::GameModel::Instance(); }
+    game::ZombieContainer& Zombies() { return *game::Models::Get<game::ZombieContainer>(); }
+    void EveryFrame(Mark observer) { _everyFrame = std::move(observer); }
+
+    /// The point of the road under a pixel of the screen, where a tap there aims.
+    engine::Vector3 RoadUnder(engine::Vector2 pixel) {
+        const engine::Camera* camera = game::GameCamera::EngineCam();
+        const engine::Ray ray = camera->ScreenPointToRay(pixel);
+        const float ground = Model().Car()->WorldPosition().y;
+        const float t = (ground - ray.origin.y) / ray.direction.y;
+        return ray.origin + ray.direction * t;
+    }
+    /// A zombie put on the road at `world` and set running.
+    game::ZombieModel* ZombieAt(engine::Vector3 world) {
+        game::ZombieModel* zombie = Zombies().SpawnZombie();
+        if (zombie == nullptr) return nullptr;
+        zombie->SetPosition(world);
+        zombie->Run();
+        return zombie;
+    }
+    engine::Vector3 AheadOfCar(float distance) {
+        engine::Vector3 p = Model().Car()->WorldPosition();
+        p.z += distance;
+        return p;
+    }
+
+    std::map<std::string, engine::JsonValue> notes;
+
+private:
+    game_test::HeadlessGame _game;
+    std::map<std::string, Mark> _marks;
+    std::map<std::string, std::vector<engine::JsonValue>> _dumps;
+    Mark _everyFrame;
+};
+
+TEST(Scenario, AKillOnTheThirdStreetPaysTheStreetTimesThePowerAndACriticalHitTriplesIt) {
+    struct Case {
+        const char* name;
+        double criticalChance;
+        double expectedPay;  // Power 2 at car level 1, street 3, critical factor 3 in the shipped balance
+    };
+    const Case cases[] = {
+        {"never critical", 0.0, 3.0 * 2.0},
+        {"always critical", 100.0, 3.0 * 3.0 * 2.0},
+    };
+    for (const Case& c : cases) {
+        Story story({
+            {"reach-street-three",
+             [](Story& s) {
+                 s.Model().LoadNextLocation();
+                 s.Model().LoadNextLocation();
+             }},
+            {"zombie-ahead",
+             [&c](Story& s) {
+                 s.Model().RegionParam(game::GameParamType::CriticalChance)->SetValue(c.criticalChance);
+                 ASSERT_TRUE(s.Model().SpawnIsAble());
+                 ASSERT_NE(s.ZombieAt(s.RoadUnder({540.0f, 1100.0f})), nullptr);
+             }},
+        });
+        ASSERT_TRUE(story.Play("street-three-pay"));
+        EXPECT_EQ(story.Field("zombie-ahead", "region"), 3) << c.name;
+        EXPECT_EQ(story.Field("paid", "kills") - story.Field("zombie-ahead", "kills"), 1) << c.name;
+        EXPECT_EQ(story.Soft("paid") - story.Soft("zombie-ahead"), c.expectedPay) << c.name;
+        EXPECT_EQ(story.Errors(), 0u) << story.LogText();
+    }
+}
+
+TEST(Scenario, EachHitOfAHordeComboPaysMoreThanTheOneBefore) {
+    // Each kill mark shoots the first living member of the horde, as a bullet hitting it does.
+    const auto shootMember = [](Story& s) {
+        for (const auto& zombie : s.Zombies().All) {
+            if (zombie->State() == game::ZombieState::Horde && zombie->View() != nullptr) {
+                zombie->OnRaycast();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no horde member left to shoot";
+    };
+    Story combo({
+        {"horde-ahead",
+         [](Story& s) {
+             s.Model().HordeTimer()->Change(1e6);
+             s.Model().SpawnHorde(s.AheadOfCar(14.0f) + engine::Vector3{-4.0f, 0.0f, 0.0f},
+                                  s.AheadOfCar(14.0f) + engine::Vector3{4.0f, 0.0f, 0.0f});
+         }},
+        {"kill-1", shootMember},
+        {"kill-2", shootMember},
+        {"kill-3", shootMember},
+    });
+    ASSERT_TRUE(combo.Play("horde-combo"));
+    const double before = combo.Soft("horde-ahead");
+    ASSERT_GT(combo.Field("kill-1", "zombies"), 3) << "the horde has formed";
+    // Street 1, Power 2 and a combo factor of one half: the n-th hit pays n.
+    EXPECT_EQ(combo.Soft("kill-1") - before, 0.0) << "the dump comes before the shot";
+    EXPECT_EQ(combo.Soft("kill-2") - combo.Soft("kill-1"), 1.0);
+    EXPECT_EQ(combo.Soft("kill-3") - combo.Soft("kill-2"), 2.0);
+    EXPECT_EQ(combo.Soft("paid") - combo.Soft("kill-3"), 3.0);
+    EXPECT_EQ(combo.Errors(), 0u) << combo.LogText();
+}
+
+TEST(Scenario, TheBumperPaysForARamOnlyAfterItsFirstPurchase) {
+    Story story({
+        {"zombie-in-path",
+         [](Story& s) {
+             ASSERT_TRUE(s.Model().SpawnIsAble());
+             s.notes["soft"] = engine::JsonValue(s.Model().Soft());
+             ASSERT_NE(s.ZombieAt(s.AheadOfCar(6.0f)), nullptr);
+         }},
+        // What the shop's first bumper upgrade does to the street.
+        {"buy-bumper", [](Story& s) { s.Model().Flags.Set(game::GameFlag::PassivePower); }},
+    });
+    ASSERT_TRUE(story.Play("bumper-contact"));
+    EXPECT_EQ(story.Soft("rammed-before-purchase"), story.Soft("zombie-in-path", 0)) << "a ram pays nothing yet";
+    EXPECT_EQ(story.Field("rammed-before-purchase", "kills"), 0);
+    EXPECT_GT(story.Soft("rammed-after-purchase"), story.Soft("zombie-in-path", 1));
+    EXPECT_EQ(story.Field("rammed-after-purchase", "kills"), 1);
+    EXPECT_EQ(story.Errors(), 0u) << story.LogText();
+}
+
+TEST(Scenario, ASecondBossIsRefusedWhileTheFirstWalksTheStreet) {
+    Story story({
+        {"boss-ahead",
+         [](Story& s) {
+             s.Model().TestTools();
+             s.Model().SpawnBoss(s.AheadOfCar(20.0f));
+             ASSERT_TRUE(s.Model().BossOnScene());
+             s.notes["bossZ"] = engine::JsonValue(static_cast<double>(s.Model().Boss()->Transform()->Position().z));
+         }},
+        {"boss-again",
+         [](Story& s) {
+             s.Model().TestTools();
+             s.Model().SpawnBoss(s.AheadOfCar(60.0f));
+             EXPECT_TRUE(s.Model().BossSpawnTimer()->IsPaused());
+             EXPECT_TRUE(s.Model().HordeTimer()->IsPaused());
+             const double z = s.Model().Boss()->Transform()->Position().z;
+             EXPECT_LT(std::abs(z - s.notes["bossZ"].AsDouble()), 5.0) << "the boss was not placed again";
+         }},
+    });
+    ASSERT_TRUE(story.Play("boss-on-scene"));
+    for (const char* mark : {"boss-again", "boss-still-alone"})
+        EXPECT_TRUE(story.Game(mark).Find("bossOnScene")->AsBool()) << mark;
+    EXPECT_FALSE(story.Game("boss-ahead").Find("bossOnScene")->AsBool()) << "the dump comes before the boss";
+    EXPECT_EQ(story.Errors(), 0u) << story.LogText();
+}
+
+TEST(Scenario, NoZombieBeforeTheStartDelay) {
+    // The game's gate, which the street's spawners ask through.
+    Story gate({
+        {"zombie-too-early",
+         [](Story& s) {
+             s.Model().SpawnZombie(s.AheadOfCar(12.0f));
+             EXPECT_EQ(s.Model().AliveZombies(), 0);
+         }},
+        {"zombie-in-time",
+         [](Story& s) {
+             const int before = s.Model().AliveZombies();
+             s.Model().SpawnZombie(s.AheadOfCar(12.0f));
+             EXPECT_EQ(s.Model().AliveZombies(), before + 1);
+         }},
+    });
+    ASSERT_TRUE(gate.Play("spawn-delay"));
+    EXPECT_EQ(gate.Field("zombie-too-early", "zombies"), 0);
+    EXPECT_GE(gate.Field("counted", "zombies"), 1);
+    EXPECT_EQ(gate.Errors(), 0u) << gate.LogText();
+}
+
+TEST(Scenario, TheWorldReturnsToTheOriginWithTheCarEveryHalfMinute) {
+    struct Sample {
+        float carZ;
+        float tileOffset;
+    };
+    std::vector<Sample> samples;
+    Story story({
+        {"watch",
+         [&samples](Story& s) {
+             s.EveryFrame([&samples](Story& inner) {
+                 game::MapView* map = inner.Model().GetMapModel()->View();
+                 const float car = inner.Model().Car()->WorldPosition().z;
+                 samples.push_back({car, map->FirstTile()->Transform().Position().z - car});
+             });
+         }},
+    });
+    ASSERT_TRUE(story.Play("world-return"));
+    std::size_t returns = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i].carZ >= samples[i - 1].carZ - 1.0f) continue;
+        ++returns;
+        EXPECT_LT(std::abs(samples[i].carZ), 0.5f) << "the car is back near z = 0";
+        EXPECT_GT(samples[i - 1].carZ, 20.0f) << "after half a minute of driving";
+        // The road moved with the car: only one frame of driving separates the two offsets, unless the
+        // road strip moved a tile ahead in that same frame.
+        EXPECT_LT(std::abs(samples[i].tileOffset - samples[i - 1].tileOffset), 0.2f) << "frame " << i;
+    }
+    EXPECT_EQ(returns, 1u);
+    EXPECT_EQ(story.Errors(), 0u) << story.LogText();
+}
+
+TEST(Scenario, AHordeOnASingleHordePointFormsWalksAndGoes) {
+    Story story({
+        {"horde-on-one-point",
+         [](Story& s) {
+             s.Model().HordeTimer()->Change(1e6);
+             const engine::Vector3 point = s.AheadOfCar(16.0f);
+             const int before = s.Model().AliveZombies();
+             s.Model().SpawnHorde(point, point);
+             s.notes["members"] = engine::JsonValue(s.Model().AliveZombies() - before);
+             s.notes["hordes"] =
+                 engine::JsonValue(static_cast<std::int64_t>(game::Models::Get<game::HordeContainer>()->All.size()));
+         }},
+        {"after-horde",
+         [](Story& s) {
+             for (const auto& zombie : s.Zombies().All) {
+                 if (zombie->Transform() == nullptr) continue;
+                 const engine::Vector3 p = zombie->Transform()->Position();
+                 EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+             }
+         }},
+    });
+    ASSERT_TRUE(story.Play("horde-one-point"));
+    EXPECT_GE(story.notes["hordes"].AsInt(), 1);
+    EXPECT_GT(story.notes["members"].AsInt(), 0) << "the horde's members came out";
+    EXPECT_EQ(story.Errors(), 0u) << story.LogText();
+}
+
+TEST(Scenario, TheSameSeedAndScriptGiveTheSameDumpAndTheSamePreferenceFile) {
+    const fs::path dir = fs::temp_directory_path() /
+                         ("ua-scenario-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        std::ofstream script(dir / "play.txt", std::ios::binary);
+        script << "frames 16\nwait 4\ntap 540 1100\nwait 1\nswipe 300 900 800 1000 0.3\nwait 3\nkey S\nwait 1\nsave\n";
+    }
+    std::vector<std::string> dumps, prefs;
+    for (const char* run : {"a", "b"}) {
+        const fs::path data = dir / (std::string("data-") + run);
+        const fs::path dump = dir / (std::string(run) + ".json");
+        ASSERT_EQ(cli::SimMain({"--script", (dir / "play.txt").string(), "--data-dir", data.string(), "--dump",
+                                dump.string(), "--now", "2025-01-01T12:00:00", "--seed", "3", "--quiet"},
+                               "assets"),
+                  0);
+        dumps.push_back(ReadFile(dump));
+        prefs.push_back(fs::exists(data / "prefs.json") ? ReadFile(data / "prefs.json") : std::string("(none)"));
+    }
+    EXPECT_EQ(dumps[0], dumps[1]);
+    EXPECT_EQ(prefs[0], prefs[1]);
+    const std::optional<engine::JsonValue> json = engine::JsonValue::Parse(dumps[0]);
+    ASSERT_TRUE(json);
+    EXPECT_GT(json->Find("game")->Find("soft")->AsDouble(), 1e18) << "the developer money key paid";
+    fs::remove_all(dir);
+}
+
+}  // namespace scenario_test

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/templates/PopupTemplates.h"
+#include "engine/ui/Sprite.h"
+#include "game/street/GameResources.h"
+#include "game/street/Pool.h"
+#include "game/ui/UiFixture.h"
+#include "game/ui/framework/EngineExtensionMethods.h"
+#include "game/ui/framework/GameUI.h"
+#include "game/ui/framework/ScreenTemplates.h"
+#include "game/ui/screens/PopupValueContainer.h"
+#include "game/ui/screens/ResourceBubblesContainer.h"
+
+namespace popup_test {
+
+inline std::shared_ptr<const engine::Sprite> Picture(const std::string& name) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    return sprite;
+}
+
+/// The interface root with the two reward layers in it, as the game builds it, the pool and the popup
+/// templates, and a sprite catalogue with the bubble icons. Time moves only through `Run`, which steps the
+/// frame loop's tween clock and the popup layer's update the way the game model does.
+struct PopupFixture : ui_test::UiFixture {
+    game::PopupValueContainer* popups = nullptr;
+    game::ResourceBubblesContainer* bubbles = nullptr;
+    /// Seconds run so far.
+    double now = 0.0;
+
+    PopupFixture() {
+        game::GameResources::SetProvider([] {
+            auto resources = std::make_shared<game::GameResources>();
+            for (const char* key : {"IconSoft", "IconHard", "IconPotion", "IconSkull", "Box"})
+                resources->AddSprite(key, Picture(key));
+            resources->SetPlaceholder(Picture("placeholder"));
+            return std::shared_ptr<const game::GameResources>(resources);
+        });
+        content::RegisterPopupTemplates();
+        game::Pool::Init(nullptr);
+        BuildRoot([](engine::GameObject& interfaceRoot) {
+            game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::PopupValueContainer>(),
+                                               &interfaceRoot.Transform());
+            game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::ResourceBubblesContainer>(),
+                                               &interfaceRoot.Transform());
+        });
+        popups = game::GameUI::Get<game::PopupValueContainer>();
+        bubbles = game::GameUI::Get<game::ResourceBubblesContainer>();
+    }
+
+    /// Runs `seconds` in steps of `step`.
+    void Advance(double seconds, float step = 0.01f) {
+        const int steps = static_cast<int>(std::lround(seconds / static_cast<double>(step)));
+        for (int i = 0; i < steps; ++i) {
+            engine.Tweens().ManualStep(step, step);
+            popups->UpdateMe(step);
+            now += static_cast<double>(step);
+        }
+    }
+};
+
+}  // namespace popup_test
