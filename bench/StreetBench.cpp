@@ -34,7 +34,8 @@ namespace {
 
 constexpr int CROWD = 300;
 constexpr int BULLETS = 65;
-// Short enough that no zombie of the crowd reaches the car or runs out of life time before it is rebuilt.
+// Short enough that no zombie of the first crowd reaches the car or runs out of life time before the street is
+// rebuilt.
 constexpr int EPISODE_FRAMES = 420;
 
 // A booted game on the headless backend with the street built and spawning open.
@@ -75,7 +76,8 @@ private:
 // (so the car stands, as in a boss fight) and the turret keeping 65 bullets in flight.
 class CrowdedStreet {
 public:
-    CrowdedStreet() {
+    // With `fighting` off nothing is born or dies: the crowd, the horde and the boss only move.
+    explicit CrowdedStreet(bool fighting) : _fighting(fighting) {
         game::ContextScope scope(_game.Context());
         _model = game::GameModel::Instance();
         _zombies = game::Models::Get<game::ZombieContainer>();
@@ -83,23 +85,26 @@ public:
         const engine::Vector3 car = _model->Car()->WorldPosition();
         _model->TestTools();  // the boss timer runs out
         _model->SpawnBoss({car.x, car.y, car.z + 40.0f});
-        for (int i = 0; i < CROWD; ++i) {
-            game::ZombieModel* zombie = _zombies->SpawnZombie();
-            zombie->SetPosition({-6.0f + 12.0f * static_cast<float>(i % 25) / 24.0f, 0.0f,
-                                 car.z + 30.0f + 1.5f * static_cast<float>(i / 25)});
-            zombie->Run();
-        }
+        KeepCrowd();
         SpawnHorde();
     }
 
-    // One frame, with the turret kept firing and the horde kept crossing.
+    // One frame, with the crowd, the bullets in flight and the horde kept up.
     void Frame() {
         {
             game::ContextScope scope(_game.Context());
-            KeepFiring();
-            if (_hordes->All.empty()) SpawnHorde();
+            if (_fighting) {
+                KeepCrowd();
+                KeepFiring();
+                if (_hordes->All.empty()) SpawnHorde();
+            }
         }
         _game.Frame();
+    }
+
+    int ZombiesAlive() {
+        game::ContextScope scope(_game.Context());
+        return _zombies->AliveCount();
     }
 
     int BulletsInFlight() {
@@ -108,6 +113,19 @@ public:
     }
 
 private:
+    // The street keeps spawning as the turret kills: every zombie shot down is replaced far ahead, so 300
+    // are always running at the car.
+    void KeepCrowd() {
+        const engine::Vector3 car = _model->Car()->WorldPosition();
+        for (int alive = _zombies->AliveCount(); alive < CROWD; ++alive) {
+            game::ZombieModel* zombie = _zombies->SpawnZombie();
+            const int slot = _spawned++ % CROWD;
+            zombie->SetPosition({-6.0f + 0.5f * static_cast<float>(slot % 25), 0.0f,
+                                 car.z + 30.0f + 1.5f * static_cast<float>(slot / 25)});
+            zombie->Run();
+        }
+    }
+
     void SpawnHorde() {
         const engine::Vector3 car = _model->Car()->WorldPosition();
         _hordes->SpawnHorde({-9.0f, 0.0f, car.z + 20.0f}, {9.0f, 0.0f, car.z + 20.0f});
@@ -117,24 +135,23 @@ private:
     // 65 bullets fly, so the street carries the load of a long burst at the far end of the crowd.
     void KeepFiring() {
         game::TurretView* turret = _model->Car()->Turret();
-        if (turret == nullptr || turret->BulletsInFlight() >= BULLETS) return;
-        game::ZombieModel* target = nullptr;
-        for (std::size_t i = _zombies->All.size(); i-- > 0;) {
-            game::ZombieModel* zombie = _zombies->All[i].get();
-            if (zombie->State() == game::ZombieState::Run && zombie->View() != nullptr) {
-                target = zombie;
-                break;
-            }
+        if (turret == nullptr) return;
+        // Aimed at the far end of the crowd, so the bullets fly long enough to make up the count.
+        std::size_t next = _zombies->All.size();
+        while (turret->BulletsInFlight() < BULLETS && next > 0) {
+            game::ZombieModel* zombie = _zombies->All[--next].get();
+            if (zombie->State() != game::ZombieState::Run || zombie->View() == nullptr) continue;
+            if (game::GameProgress* delay = turret->ShootDelay()) delay->SetValue(delay->TargetValue(), false);
+            turret->RotateTo(zombie->View()->SelectionCollider(), -1.0f);
         }
-        if (target == nullptr) return;
-        if (game::GameProgress* delay = turret->ShootDelay()) delay->SetValue(delay->TargetValue(), false);
-        turret->RotateTo(target->View()->SelectionCollider(), -1.0f);
     }
 
     StreetGame _game;
     game::GameModel* _model = nullptr;
     game::ZombieContainer* _zombies = nullptr;
     game::HordeContainer* _hordes = nullptr;
+    int _spawned = 0;
+    bool _fighting = true;
 };
 
 void BM_CrowdedStreetFrame(benchmark::State& state) {
@@ -146,7 +163,7 @@ void BM_CrowdedStreetFrame(benchmark::State& state) {
         if (frame == EPISODE_FRAMES) {
             state.PauseTiming();
             street.reset();
-            street = std::make_unique<CrowdedStreet>();
+            street = std::make_unique<CrowdedStreet>(state.range(0) != 0);
             // Warm-up: the bullets reach their steady count and every pool has what the street needs.
             for (int i = 0; i < 120; ++i)
                 street->Frame();
@@ -163,14 +180,17 @@ void BM_CrowdedStreetFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["bullets_in_flight"] = street ? street->BulletsInFlight() : 0;
+    state.counters["zombies_alive"] = street ? street->ZombiesAlive() : 0;
 }
-BENCHMARK(BM_CrowdedStreetFrame)->Unit(benchmark::kMicrosecond);
+// Argument 1: the turret keeps 65 bullets in flight and every zombie shot down is replaced; 0: nothing is born
+// or dies, which shows what the street itself costs once warm.
+BENCHMARK(BM_CrowdedStreetFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CrowdedStreetFrame_Baseline(benchmark::State& state) {
     for (auto _ : state)
         state.SetIterationTime(1.0 / 60.0);
 }
-BENCHMARK(BM_CrowdedStreetFrame_Baseline)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdedStreetFrame_Baseline)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A minute of a typical street as the runner plays it: a finger held over the road ahead of the car, the
 // street's own spawners, timers and boss. Against a minute of wall time, the ratio is wall seconds per game
@@ -191,6 +211,6 @@ void BM_TypicalStreetMinute_Baseline(benchmark::State& state) {
     for (auto _ : state)
         state.SetIterationTime(60.0);
 }
-BENCHMARK(BM_TypicalStreetMinute_Baseline)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TypicalStreetMinute_Baseline)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

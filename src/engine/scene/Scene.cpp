@@ -283,9 +283,12 @@ void Scene::SetUpdateRegistration(Component& component, bool late, bool want) {
 void Scene::SyncSubtree(GameObject& root) {
     // Snapshots: callbacks may add, move or destroy objects and components while this runs. Each sync reads
     // the hierarchy as it is at that moment, so whatever changed is simply brought up to date.
-    std::vector<GameObject*> objects;
+    if (_syncDepth == _syncScratch.size()) _syncScratch.push_back(std::make_unique<SyncScratch>());
+    SyncScratch& scratch = *_syncScratch[_syncDepth++];
+    std::vector<GameObject*>& objects = scratch.objects;
+    std::vector<Component*>& components = scratch.components;
+    objects.clear();
     CollectSubtree(root, objects);
-    std::vector<Component*> components;
     for (GameObject* object : objects) {
         if (!object->IsAlive()) continue;
         components.clear();
@@ -294,6 +297,7 @@ void Scene::SyncSubtree(GameObject& root) {
         for (Component* component : components)
             SyncComponent(*component);
     }
+    --_syncDepth;
 }
 
 void Scene::SyncComponent(Component& component) {

@@ -131,6 +131,15 @@ private:
                             std::unordered_map<const Object*, Object*>& map);
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
 
+    // Snapshot buffers of the activation sync, one pair per nesting level (a callback may activate more),
+    // kept between syncs so that pooling a view in and out allocates nothing once they have grown.
+    struct SyncScratch {
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;
+    };
+    std::vector<std::unique_ptr<SyncScratch>> _syncScratch;
+    std::size_t _syncDepth = 0;
+
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
     std::vector<std::unique_ptr<Object>> _graveyard;

@@ -84,7 +84,9 @@ void TweenerCore::CompactIfIdle() {
     if (!_hasDead || _stepping || _userDepth > 0) return;
     _hasDead = false;
     // Released only after the bookkeeping: destroying a callback may run user code that calls back in.
-    std::vector<Record> released;
+    // A kept buffer, so that steady play compacts without allocating; a compaction started from inside the
+    // release below returns at once (the user depth), so nothing else fills it meanwhile.
+    std::vector<Record>& released = _released;
     for (std::size_t i = 0; i < _records.size(); ++i) {
         Record& record = _records[i];
         if (!record.inUse || !record.dead) continue;

@@ -149,6 +149,7 @@ private:
     // A deque keeps records in place when slots are added, so a record stays valid across user code.
     std::deque<Record> _records;
     std::vector<std::uint32_t> _free;
+    std::vector<Record> _released;
     // Top-level tweens in creation order: the order steps and kills visit them.
     std::vector<TweenSlotRef> _order;
     int _userDepth = 0;  // user code running (callbacks, getters, setters)

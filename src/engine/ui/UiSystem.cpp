@@ -78,8 +78,8 @@ void UiSystem::DispatchPointer(const InputState& input) {
 
 void UiSystem::LayoutPass() {
     // A snapshot of the roots: a controller may create or destroy objects.
-    const std::vector<engine::GameObject*> roots = _scene.Roots();
-    for (engine::GameObject* root : roots) {
+    _roots.assign(_scene.Roots().begin(), _scene.Roots().end());
+    for (engine::GameObject* root : _roots) {
         if (root->IsAlive()) ui_system_detail::RunLayoutUnderCanvases(*root);
     }
 }

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class GameObject;
 class InputState;
 class Resources;
 class Scene;
@@ -54,6 +55,8 @@ private:
     engine::Screen _screen;
     PointerDispatcher _pointer;
     std::shared_ptr<const Font> _defaultFont;
+    // The layout pass's snapshot of the scene roots, kept so the pass allocates nothing frame after frame.
+    std::vector<GameObject*> _roots;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/street/PoolEntry.h"
 
+#include <vector>
+
 namespace game {
 
 int PoolEntry::Count() const {
@@ -18,12 +20,8 @@ bool PoolEntry::Contains(const engine::Component& item) const {
 }
 
 void PoolEntry::DropDead() {
-    std::vector<engine::Ref<engine::Component>> alive;
-    alive.reserve(_items.size());
-    for (const engine::Ref<engine::Component>& item : _items) {
-        if (item.Get() != nullptr) alive.push_back(item);
-    }
-    _items = std::move(alive);
+    // In place: popping and pushing during play must not allocate.
+    std::erase_if(_items, [](const engine::Ref<engine::Component>& item) { return item.Get() == nullptr; });
 }
 
 }  // namespace game
