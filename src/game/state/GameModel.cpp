@@ -13,6 +13,7 @@
 #include "game/frame/Models.h"
 #include "game/frame/Random.h"
 #include "game/numbers/GameBalance.h"
+#include "game/state/GameSounds.h"
 #include "game/street/BossContainer.h"
 #include "game/street/BossModel.h"
 #include "game/street/CarContainer.h"
@@ -403,7 +404,8 @@ void GameModel::SpawnHorde(engine::Vector3 start, engine::Vector3 end) {
 
 void GameModel::SpawnBoss(engine::Vector3 position) {
     if (!_bossSpawnTimer || !_bossSpawnTimer->IsCompleted()) return;
-    if (_bossModel == nullptr || BossOnScene()) return;
+    // A boss list without an entry has no boss to show: the street goes on instead of stopping for nobody.
+    if (_bossModel == nullptr || BossOnScene() || !_bossModel->CanAppear()) return;
     for (const std::shared_ptr<GameProgress>& timer : {_giftTimer, _hordeTimer, _returnTimer}) {
         if (timer) timer->Pause();
     }
@@ -613,7 +615,9 @@ void GameModel::OnAfterDeserialize() {
 
 // Systems that join later -----------------------------------------------------------------------------------
 
-void GameModel::PlayBackgroundMusic() {}
+void GameModel::PlayBackgroundMusic() {
+    if (GameSounds* sounds = GameSounds::Instance()) sounds->PlayMusic(GameSoundType::Background);
+}
 void GameModel::RefreshBadges() {}
 void GameModel::RefreshHudStore() {}
 void GameModel::RefreshHudStreetPicture() {}

@@ -183,7 +183,7 @@ private:
     engine::DateTime Now() const;
 
     // Systems that join later; each call is kept at its place and does nothing yet.
-    void PlayBackgroundMusic();                               // arrives with the street's music
+    void PlayBackgroundMusic();
     void RefreshBadges();                                     // arrives with the badges
     void RefreshHudStore();                                   // arrives with the HUD
     void RefreshHudStreetPicture();                           // arrives with the HUD

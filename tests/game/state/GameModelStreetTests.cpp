@@ -149,6 +149,27 @@ TEST(GameModelStreet, ABossOnTheStreetStopsTheStreetAndCannotBeSpawnedAgain) {
     EXPECT_FALSE(game::Models::Get<game::InputModel>()->HasBoss);
 }
 
+TEST(GameModelStreet, WithNoBossInTheBalanceTheBossPointLetsTheCarDriveOn) {
+    game_test::HeadlessGame game;
+    {
+        game::ContextScope scope(game.Context());
+        std::shared_ptr<const game::GameBalance> shipped = game::GameBalance::LoadForSession();
+        ASSERT_NE(shipped, nullptr);
+        auto noBosses = std::make_shared<game::GameBalance>(*shipped);
+        noBosses->BossList.clear();
+        game::GameBalance::Use(noBosses);
+    }
+    game.Boot();
+    game::ContextScope scope(game.Context());
+    GameModel& model = *GameModel::Instance();
+    model.TestTools();
+    model.SpawnBoss(model.Car()->WorldPosition() + engine::Vector3{0.0f, 0.0f, 20.0f});
+    EXPECT_FALSE(model.BossOnScene());
+    EXPECT_EQ(model.Car()->GetCarState(), game::CarState::Drive);
+    EXPECT_FALSE(game::Models::Get<game::InputModel>()->HasBoss);
+    EXPECT_FALSE(model.GiftTimer()->IsPaused());
+}
+
 TEST(GameModelStreet, TheWorldReturnKeepsEveryDistanceToTheCar) {
     Street s;
     GameModel& model = s.Model();
