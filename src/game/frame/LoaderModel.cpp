@@ -8,6 +8,7 @@
 #include "game/numbers/MathModel.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSave.h"
 #include "game/state/GameSettings.h"
 #include "game/state/GameSounds.h"
 #include "game/state/Localization.h"
@@ -237,15 +238,17 @@ void LoaderModel::InitSounds() {
     if (GameSounds* sounds = GameSounds::Instance()) sounds->Init();
 }
 
-void LoaderModel::LoadSave() {}
-
-void LoaderModel::CalculateOffline() {}
+void LoaderModel::LoadSave() {
+    GameSave::LoadSave();
+}
 
 void LoaderModel::InitInterface() {
     GameUI::Init();
 }
 
-void LoaderModel::SaveGame() {}
+void LoaderModel::SaveGame() {
+    GameSave::Save();
+}
 
 void LoaderModel::StartModels() {
     Models::Start();

@@ -5,6 +5,7 @@
 #include "game/frame/LoaderModel.h"
 #include "game/frame/Models.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSave.h"
 #include "game/ui/framework/GameUI.h"
 
 namespace game {
@@ -116,7 +117,7 @@ void MainGame::OnLoaded() {
 
 void MainGame::OnApplicationFocusChanged(bool active) {
     State().active = active;
-    // The game model's own focus handling (the background fast-forward and the save) joins here.
+    if (GameModel* game = GameModel::Instance()) game->OnApplicationFocusChanged(active);
 }
 
 void MainGame::Update(float deltaTime) {
@@ -129,7 +130,7 @@ void MainGame::Update(float deltaTime) {
     engine.Tweens().ManualStep(deltaTime, engine.Time().UnscaledDeltaTime());
     Models::Update(deltaTime);
     GameUI::UpdateMe(deltaTime);
-    // The autosave countdown joins here with the save.
+    GameSave::Update(deltaTime);
     DeveloperShortcuts();
 }
 

@@ -619,13 +619,6 @@ void GameModel::PlayBackgroundMusic() {
     if (GameSounds* sounds = GameSounds::Instance()) sounds->PlayMusic(GameSoundType::Background);
 }
 void GameModel::RefreshBadges() {}
-void GameModel::RefreshHudStore() {}
-void GameModel::RefreshHudStreetPicture() {}
-void GameModel::ShowHudProgress() {}
-void GameModel::OpenHud() {}
-void GameModel::SetAttackVignette(bool on) {
-    (void)on;
-}
 void GameModel::NotifyTasksLoaded() {}
 void GameModel::RunRandomTasks() {}
 void GameModel::ReturnProps(float delta) {
@@ -642,12 +635,7 @@ void GameModel::ClaimCard(std::int32_t cardId, std::int32_t count) {
     (void)cardId;
     (void)count;
 }
-void GameModel::SkipTimeReward(double seconds) {
-    (void)seconds;
-}
-void GameModel::QueueOfflineWindow() {}
 void GameModel::SaveTutorialPlace() {}
-void GameModel::ShowDailyAdStatus() {}
 
 void GameModel::UpdatePopups(float deltaTime) {
     if (PopupValueContainer* popups = _popups.Get()) popups->UpdateMe(deltaTime);

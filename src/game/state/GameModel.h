@@ -62,6 +62,14 @@ public:
     BaseModel* Start() override;
     void Update(float deltaTime) override;
     /// Once, when loading has finished: the street, the car, the camera, the start windows and the spawn gate.
+    /// The application gained or lost focus (the frame's focus handler).
+    void OnApplicationFocusChanged(bool active);
+    /// Time away counted at start-up: advances the daily reward timer.
+    void CalculateOffline(double offlineTime);
+    /// The soft money a skip of `time` seconds earns.
+    double SkipTime(float time);
+    /// Fast-forwards the time since the current data set was left.
+    void CalculateBackground();
     void OnLoaded();
 
     // Money. Soft money lives in the current street's data set; the hard currency is one game-wide number.
@@ -182,24 +190,28 @@ private:
     void FollowCar();
     engine::DateTime Now() const;
 
+    // Time away (GameModelOffline.cpp).
+    void SkipTimeReward(double seconds);
+    void QueueOfflineWindow();
+
+    // The HUD side of the game model (GameModelHud.cpp).
+    void RefreshHudStore();
+    void RefreshHudStreetPicture();
+    void ShowHudProgress();
+    void OpenHud();
+    void SetAttackVignette(bool on);
+    void ShowDailyAdStatus();
+
     // Systems that join later; each call is kept at its place and does nothing yet.
     void PlayBackgroundMusic();
     void RefreshBadges();                                     // arrives with the badges
-    void RefreshHudStore();                                   // arrives with the HUD
-    void RefreshHudStreetPicture();                           // arrives with the HUD
-    void ShowHudProgress();                                   // arrives with the HUD
-    void OpenHud();                                           // arrives with the HUD
-    void SetAttackVignette(bool on);                          // arrives with the HUD
     void NotifyTasksLoaded();                                 // arrives with the tasks
     void RunRandomTasks();                                    // arrives with the tasks
     void ReturnProps(float delta);                            // arrives with the props
     void RequestGiftSpawn(engine::Transform* parent);         // arrives with the gifts
     void ClaimBox(std::int32_t offerId, std::int32_t count);  // arrives with the offers
     void ClaimCard(std::int32_t cardId, std::int32_t count);  // arrives with the cards
-    void SkipTimeReward(double seconds);                      // arrives with the offline pay
-    void QueueOfflineWindow();                                // arrives with the offline window
     void SaveTutorialPlace();                                 // arrives with the tutorial
-    void ShowDailyAdStatus();                                 // arrives with the HUD
     void UpdatePopups(float deltaTime);                       // the value popups keep their own update in their window
 
     std::shared_ptr<GameProgress> _gameProgress;
