@@ -23,6 +23,7 @@ class Transform;
 
 namespace game {
 
+class BaseHud;
 class BossContainer;
 class BossModel;
 class CarContainer;
@@ -62,6 +63,10 @@ public:
     BaseModel* Start() override;
     void Update(float deltaTime) override;
     /// Once, when loading has finished: the street, the car, the camera, the start windows and the spawn gate.
+    /// The go-to-new-street window's street change (GameModelStreets.cpp).
+    void IncMapId(std::int32_t region);
+    /// The HUD in play, or null before the HUD is open (GameModelHud.cpp).
+    BaseHud* Hud() const;
     /// The application gained or lost focus (the frame's focus handler).
     void OnApplicationFocusChanged(bool active);
     /// Time away counted at start-up: advances the daily reward timer.

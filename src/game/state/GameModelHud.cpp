@@ -12,5 +12,8 @@ void GameModel::SetAttackVignette(bool on) {
     (void)on;
 }
 void GameModel::ShowDailyAdStatus() {}
+BaseHud* GameModel::Hud() const {
+    return nullptr;
+}
 
 }  // namespace game
