@@ -186,16 +186,19 @@ std::shared_ptr<const engine::Mesh> BuildShadow() {
 
 constexpr float TILE_LENGTH = 24.0f;
 
-// The asphalt between the kerbs, 8 wide and one tile long, with a dashed centre line.
+// The road surface of one tile as a unit square: the tile's road node is scaled to the tile's width and
+// length, so the node's scale is the tile's size. A dashed centre line, 0.15 wide and 1.5 long every 3
+// units on a 14 by 24 tile.
 std::shared_ptr<const engine::Mesh> BuildRoad() {
     MeshBuilder mesh("Road");
     const std::uint8_t asphalt = mesh.AddColor(Rgb(0x3A3A40));
     const std::uint8_t paint = mesh.AddColor(Rgb(0xE8E0B0));
-    mesh.FlatQuad(Vector3::Zero(), 8.0f, TILE_LENGTH, asphalt);
+    mesh.FlatQuad(Vector3::Zero(), 1.0f, 1.0f, asphalt);
+    constexpr float TILE_WIDTH = 14.0f;
     // Dashes repeat every 3 units, so recycled tiles line up.
     for (int i = 0; i < 8; ++i) {
-        const float z = -TILE_LENGTH * 0.5f + 1.5f + 3.0f * static_cast<float>(i);
-        mesh.FlatQuad({0.0f, 0.01f, z}, 0.15f, 1.5f, paint);
+        const float z = (-TILE_LENGTH * 0.5f + 1.5f + 3.0f * static_cast<float>(i)) / TILE_LENGTH;
+        mesh.FlatQuad({0.0f, 0.01f, z}, 0.15f / TILE_WIDTH, 1.5f / TILE_LENGTH, paint);
     }
     return mesh.Build();
 }

@@ -1,10 +1,12 @@
 #include "game/street/MapBuilder.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -38,13 +40,33 @@ engine::GameObject& Child(engine::Scene& scene, std::string name, engine::Transf
     return object;
 }
 
-// A shape of the catalogue, drawn at the object's scale in the given colours (the decor meshes are unit
-// blocks standing on y = 0, so the object's scale is the block's size).
-void Paint(engine::GameObject& object, const char* meshKey, engine::Vector3 size, std::vector<engine::Color> colours) {
+// A shape of the catalogue, drawn at the object's scale in the given colours (the road is a unit square, so
+// the object's scale is its size).
+engine::MeshRenderer& Paint(engine::GameObject& object, const char* meshKey, engine::Vector3 size,
+                            std::vector<engine::Color> colours) {
     object.Transform().SetLocalScale(size);
     object.AddComponent<engine::MeshFilter>(GameResources::GetMesh(meshKey));
-    object.AddComponent<engine::MeshRenderer>(std::move(colours));
+    return object.AddComponent<engine::MeshRenderer>(std::move(colours));
 }
+
+// A decor piece authored at its own size, stretched so that its bounds fill the block the street asks for.
+engine::MeshRenderer& PaintFitted(engine::GameObject& object, const char* meshKey, engine::Vector3 size,
+                                  std::vector<engine::Color> colours) {
+    std::shared_ptr<const engine::Mesh> mesh = GameResources::GetMesh(meshKey);
+    engine::Vector3 scale = size;
+    if (mesh && !mesh->Bounds.IsEmpty()) {
+        const engine::Vector3 authored = mesh->Bounds.Size();
+        scale = {authored.x > 0.0f ? size.x / authored.x : size.x, authored.y > 0.0f ? size.y / authored.y : size.y,
+                 authored.z > 0.0f ? size.z / authored.z : size.z};
+    }
+    object.Transform().SetLocalScale(scale);
+    object.AddComponent<engine::MeshFilter>(std::move(mesh));
+    return object.AddComponent<engine::MeshRenderer>(std::move(colours));
+}
+
+// The road and the sidewalks lie flat under everything that stands or walks on them, so they are drawn
+// first whatever their depth.
+constexpr int FLAT_GROUND_ORDER = -1;
 
 void BuildDecor(engine::Scene& scene, engine::Transform& tile, const StreetTemplate& street,
                 const StreetPalette& palette) {
@@ -53,11 +75,12 @@ void BuildDecor(engine::Scene& scene, engine::Transform& tile, const StreetTempl
     for (float side : {-1.0f, 1.0f}) {
         const char* name = side < 0.0f ? "SidewalkLeft" : "SidewalkRight";
         engine::GameObject& sidewalk = Child(scene, name, tile, {side * (half - SIDEWALK_WIDTH / 2.0f), 0.0f, middle});
-        Paint(sidewalk, "Sidewalk", {SIDEWALK_WIDTH, SIDEWALK_HEIGHT, street.TileLength}, {palette.Sidewalk});
+        PaintFitted(sidewalk, "Sidewalk", {SIDEWALK_WIDTH, SIDEWALK_HEIGHT, street.TileLength}, {palette.Sidewalk})
+            .SortingOrder = FLAT_GROUND_ORDER;
         engine::GameObject& facade = Child(scene, side < 0.0f ? "FacadeLeft" : "FacadeRight", tile,
                                            {side * (half + FACADE_DEPTH / 2.0f), 0.0f, middle});
-        Paint(facade, "Facade", {FACADE_DEPTH, FACADE_HEIGHT, street.TileLength},
-              {palette.Facade, palette.Window, palette.Ground});
+        PaintFitted(facade, "Facade", {FACADE_DEPTH, FACADE_HEIGHT, street.TileLength},
+                    {palette.Facade, palette.Window, palette.Ground});
     }
 }
 
@@ -93,7 +116,7 @@ TileView& BuildTile(engine::Scene& scene, engine::Transform& root, const StreetT
 
     // The road surface is the tile's visual object: its scale is the tile's width and length.
     engine::GameObject& model = Child(scene, "Model", object.Transform(), {0.0f, 0.0f, length / 2.0f});
-    Paint(model, "Road", {width, 1.0f, length}, {palette.Road, palette.Line});
+    Paint(model, "Road", {width, 1.0f, length}, {palette.Road, palette.Line}).SortingOrder = FLAT_GROUND_ORDER - 1;
     view.SetModel(&model.Transform());
 
     // The ground reaches under the facades too, so the horde ends beside the road find it.
