@@ -3,6 +3,12 @@
 add_library(ua_warnings INTERFACE)
 target_compile_options(ua_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror)
+# g++ 12 at -O3 reports an impossible overlap inside the standard library's `"text" + std::string` (its
+# -Wrestrict analysis of the inlined string code is wrong there); the debug tree, clang and em++ keep the
+# check, so real overlaps are still caught.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(ua_warnings INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 # The same arithmetic everywhere: no fused multiply-add, no fast math, no native tuning.
 add_compile_options(-ffp-contract=off)

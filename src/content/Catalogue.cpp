@@ -4,10 +4,15 @@
 #include "content/templates/BossTemplates.h"
 #include "content/templates/CarTemplates.h"
 #include "content/templates/HUDOverlayContainerTemplate.h"
+#include "content/templates/HudTemplates.h"
+#include "content/templates/ItemsTemplates.h"
 #include "content/templates/LoadingWindowTemplate.h"
+#include "content/templates/MapTemplates.h"
+#include "content/templates/OfflineTemplates.h"
 #include "content/templates/PopupTemplates.h"
 #include "content/templates/SwipeTrailTemplate.h"
 #include "content/templates/WeaponTemplates.h"
+#include "content/templates/WidgetTemplates.h"
 #include "content/templates/ZombieTemplates.h"
 #include "game/ui/framework/HUDOverlayContainer.h"
 #include "game/ui/framework/ScreenTemplates.h"
@@ -32,6 +37,13 @@ void RegisterCatalogue() {
     game::ScreenTemplates::Register<game::HUDOverlayContainer>(BuildHUDOverlayContainer);
     // The popup and bubble layers, with their pooled popups, counters and bubbles.
     RegisterPopupTemplates();
+    // The toast messages and their pooled banners.
+    RegisterWidgetTemplates();
+    // The HUD container with the HUD, and the screens the HUD opens.
+    RegisterHudTemplates();
+    RegisterItemsTemplates();
+    RegisterMapTemplates();
+    RegisterOfflineTemplates();
 }
 
 }  // namespace content

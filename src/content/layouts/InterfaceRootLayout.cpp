@@ -9,7 +9,9 @@
 #include "game/ui/framework/HUDOverlayContainer.h"
 #include "game/ui/framework/ScaleGuiAnim.h"
 #include "game/ui/framework/ScreenTemplates.h"
+#include "game/ui/screens/HudContainer.h"
 #include "game/ui/screens/LoadingWindow.h"
+#include "game/ui/screens/MessageContainer.h"
 #include "game/ui/screens/PopupValueContainer.h"
 #include "game/ui/screens/ResourceBubblesContainer.h"
 
@@ -24,8 +26,8 @@ engine::GameObject& BuildInterfaceRoot(engine::Scene& scene) {
     // The default window animation: the panel grows from 0.5 to 1 in 0.3 s and shrinks to 0.7 in 0.1 s.
     root.AddComponent<game::ScaleGuiAnim>();
 
-    engine::GameObject& hud = scene.CreateGameObject("HudContainer", &root.Transform(), true);
-    engine::UiBuilder::Stretch(hud);
+    // The HUD container with HUD 1 comes first, so it is drawn under every other screen.
+    game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::HudContainer>(), &root.Transform());
     // The value popups sit right above the HUD, below every window; screens made later are drawn between
     // them and the overlay. The reward bubbles fly from a window's button to a HUD counter, so they sit
     // above the windows and the overlay, under only the loading window.
@@ -33,6 +35,8 @@ engine::GameObject& BuildInterfaceRoot(engine::Scene& scene) {
     game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::HUDOverlayContainer>(), &root.Transform());
     game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::ResourceBubblesContainer>(),
                                        &root.Transform());
+    // The toast messages: a layer that is on for the whole game and comes to the front with each message.
+    game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::MessageContainer>(), &root.Transform());
     game::EngineExtensionMethods::Copy(game::ScreenTemplates::Find<game::LoadingWindow>(), &root.Transform());
 
     root.AddComponent<game::GameUI>();

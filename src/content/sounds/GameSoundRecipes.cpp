@@ -95,6 +95,7 @@ std::vector<game::GameSound> BuildGameSounds() {
         {game::GameSoundType::Close, "Close"},
         {game::GameSoundType::Police, "Police"},
         {game::GameSoundType::Crush, "Crush"},
+        {game::GameSoundType::Background, "Background"},
     };
     std::vector<game::GameSound> sounds;
     for (const auto& entry : entries)

@@ -195,9 +195,18 @@ private:
     void FollowCar();
     engine::DateTime Now() const;
 
-    // Time away (GameModelOffline.cpp).
+    // --- time away (GameModelOffline.cpp) ---------------------------------------------------------------
+    /// A skip-time reward: the soft money `seconds` of skipped time earn.
     void SkipTimeReward(double seconds);
+    /// The offline reward window among the windows shown after loading.
     void QueueOfflineWindow();
+    /// Seconds since the current data set was left, never below 0.
+    double SecondsSinceLeft() const;
+    /// Hands `seconds` to the loader's fast-forward, which holds the game still meanwhile.
+    void FastForward(double seconds);
+    /// The app lost focus and the time away has not been fast-forwarded yet.
+    bool _runningInBackground = false;
+    // --- end of time away -------------------------------------------------------------------------------
 
     // The HUD side of the game model (GameModelHud.cpp).
     void RefreshHudStore();

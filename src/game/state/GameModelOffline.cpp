@@ -1,22 +1,95 @@
 // Time away from the game: the offline count at start-up, the return from the background and time skips.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "game/frame/LoaderModel.h"
+#include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSave.h"
+#include "game/ui/framework/GameUI.h"
+#include "game/ui/screens/LoadingWindow.h"
+#include "game/ui/screens/OfflineRewardWindow.h"
 
 namespace game {
 
 void GameModel::OnApplicationFocusChanged(bool active) {
-    (void)active;
+    // The operating system may end a game in the background without warning: what was played since the last
+    // autosave is written now.
+    if (!active && _loaded) GameSave::Save();
+    // A game that has not finished its intro yet does not fast-forward.
+    if (!Flags.Has(GameFlag::TutorialFinished)) return;
+    if (!active) {
+        if (!_runningInBackground) {
+            _runningInBackground = true;
+            if (_currentData) _currentData->SetWentBackgroundTime(Now());
+            return;
+        }
+        // A second loss of focus without a return in between: fast-forward now, unless the game is already
+        // standing behind the loading window.
+        LoadingWindow* loading = GameUI::IsInitialized() ? LoadingWindow::GetBeforeInit() : nullptr;
+        if (loading != nullptr && loading->IsOpen()) return;
+    } else if (!_runningInBackground) {
+        return;
+    }
+    _runningInBackground = false;
+    FastForward(SecondsSinceLeft());
 }
+
 void GameModel::CalculateOffline(double offlineTime) {
-    (void)offlineTime;
+    // Time away only runs the daily reward's cool-down; a clock set back counts nothing.
+    if (!std::isfinite(offlineTime) || offlineTime <= 0.0) return;
+    if (_dailyRewardTimer) _dailyRewardTimer->Change(offlineTime, true);
 }
+
 double GameModel::SkipTime(float time) {
-    (void)time;
-    return 0.0;
+    // The offline payout without the car's hour cap.
+    const double seconds = static_cast<double>(time);
+    if (!std::isfinite(seconds) || seconds <= 0.0 || !_currentData) return 0.0;
+    const double delay = Balance ? static_cast<double>(Balance->FishDiveDelay) : 0.0;
+    if (!(delay > 0.0)) {
+        engine::Log::Error("GameModel: FishDiveDelay must be above 0 for skipped time to pay; it pays nothing");
+        return 0.0;
+    }
+    std::shared_ptr<GameParam> power = _currentData->FindParam(GameParamType::PassivePower);
+    const double income = std::trunc(seconds / delay * (power ? power->Value() : 0.0));
+    return std::isfinite(income) && income > 0.0 ? income : 0.0;
 }
-void GameModel::CalculateBackground() {}
+
+void GameModel::CalculateBackground() {
+    // Passed on in single precision, as the street change and the game events measure it.
+    FastForward(static_cast<double>(static_cast<float>(SecondsSinceLeft())));
+}
+
 void GameModel::SkipTimeReward(double seconds) {
-    (void)seconds;
+    AddMoney(SkipTime(static_cast<float>(seconds)));
 }
-void GameModel::QueueOfflineWindow() {}
+
+void GameModel::QueueOfflineWindow() {
+    if (!GameUI::IsInitialized()) return;
+    OfflineRewardWindow* window = GameUI::Get<OfflineRewardWindow>();
+    if (window == nullptr) return;
+    window->SetOfflineTime(_loader != nullptr ? _loader->OfflineTime : 0.0);
+    const engine::Ref<OfflineRewardWindow> ref(window);
+    QueueStartWindow(StartWindow{"OfflineRewardWindow",
+                                 [ref] {
+                                     if (OfflineRewardWindow* offline = ref.Get()) offline->Open();
+                                 },
+                                 &window->Closed});
+}
+
+double GameModel::SecondsSinceLeft() const {
+    if (!_currentData) return 0.0;
+    const double seconds = engine::DateTime::SecondsBetween(_currentData->WentBackgroundTime(), Now());
+    return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+}
+
+void GameModel::FastForward(double seconds) {
+    // The loader holds the game still for about half a second of frames. The time away takes effect as the
+    // phase begins: nothing else runs until it ends, so the street sees the same result either way.
+    if (_loader != nullptr) _loader->CalculateBackground(seconds);
+    CalculateOffline(seconds);
+}
 
 }  // namespace game

@@ -37,8 +37,10 @@ struct SoundGame {
 
 TEST(GameSounds, LoadingAppliesTheMuteSwitchesAndTheSettingsKeepThemInStep) {
     SoundGame s;
-    // The loading window is a window like any other: its closing at the end of loading sounds.
-    EXPECT_EQ(s.Commands(), (std::vector<std::string>{"mute music off", "mute effects off", "one-shot Close"}));
+    // The loading window and the HUD are windows like any other: the loading window's closing at the end of
+    // loading sounds, the street's music starts, and the HUD opening sounds after it.
+    EXPECT_EQ(s.Commands(), (std::vector<std::string>{"mute music off", "mute effects off", "one-shot Close",
+                                                      "play-music Background", "one-shot Open"}));
     game::ContextScope scope(s.game.Context());
     GameSettings::Instance().SetMuteMusic(true);
     EXPECT_EQ(s.Commands(), (std::vector<std::string>{"mute music on", "mute effects off"}));
@@ -69,7 +71,7 @@ TEST(GameSounds, EffectsPlayUnlessMutedAndMusicStartsEvenWhileMuted) {
         ASSERT_NE(sounds, nullptr);
         sounds->PlaySound(GameSoundType::ButtonClick);
         sounds->PlaySound(GameSoundType::Open);
-        sounds->PlaySound(GameSoundType::Background);  // no clip for it in the list yet: nothing
+        sounds->PlaySound(GameSoundType::None);  // no sound of that type in the list: nothing
         sounds->PlayMusic(GameSoundType::Crush);
         EXPECT_EQ(s.Commands(), c.commands) << c.muteSound << c.muteMusic;
     }

@@ -106,9 +106,10 @@ TEST(InterfaceLookup, AClickOnAFoundElementGoesThroughTheNormalPointerDispatch) 
     }
     game.Frame();
     game::ContextScope scope(game.Context());
-    EXPECT_TRUE(InterfaceLookup::OpenScreens().empty());
-    EXPECT_TRUE(InterfaceLookup::WindowStack().empty());
-    EXPECT_EQ(InterfaceLookup::TopWindow(), std::nullopt);
+    // The HUD opens as loading ends and is the only window left.
+    EXPECT_EQ(InterfaceLookup::OpenScreens(), (std::vector<std::string>{"HUD"}));
+    EXPECT_EQ(InterfaceLookup::WindowStack(), (std::vector<std::string>{"HUD"}));
+    EXPECT_EQ(InterfaceLookup::TopWindow(), "HUD");
     EXPECT_EQ(InterfaceLookup::FindElement("LoadingWindow"), nullptr) << "closed: no longer active";
     EXPECT_NE(InterfaceLookup::FindElement("HudContainer"), nullptr);
 }
@@ -128,7 +129,9 @@ TEST(InterfaceRoot, TheDeveloperKeysHideAndShowTheWholeInterface) {
     std::string children;
     for (int i = 0; i < GameUI::Root()->ChildCount(); ++i)
         children += (children.empty() ? "" : " ") + GameUI::Root()->GetChild(i)->GameObject().Name();
-    EXPECT_EQ(children, "HudContainer PopupValueContainer HUDOverlayContainer ResourceBubblesContainer LoadingWindow");
+    EXPECT_EQ(children,
+              "HudContainer PopupValueContainer MapWindow ItemsWindow HUDOverlayContainer ResourceBubblesContainer "
+              "MessageContainer LoadingWindow");
 }
 
 }  // namespace interface_lookup_test

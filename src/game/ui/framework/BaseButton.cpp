@@ -1,8 +1,10 @@
 #include "game/ui/framework/BaseButton.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/Context.h"
 #include "game/state/Localization.h"
@@ -22,11 +24,18 @@ ButtonsState& Buttons() {
     return Context::Current().Get<ButtonsState>();
 }
 
+engine::Color Dim(engine::Color color) {
+    const engine::Color tint = BaseButton::DISABLED_TINT;
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+}
+
 }  // namespace base_button_detail
 
 BaseButton::BaseButton(const BaseButton& other)
     : ComponentOf<BaseButton, InteractableUIItem>(other),
+      _image(other._image),
       _button(other._button),
+      _ignoreTransparentPixel(other._ignoreTransparentPixel),
       _text(other._text),
       _textAutoSize(other._textAutoSize),
       _localizationToken(other._localizationToken),
@@ -34,6 +43,7 @@ BaseButton::BaseButton(const BaseButton& other)
 
 void BaseButton::VisitRefs(engine::RefVisitor& visitor) {
     InteractableUIItem::VisitRefs(visitor);
+    visitor(_image);
     visitor(_button);
     visitor(_text);
     visitor(_textAutoSize);
@@ -78,6 +88,101 @@ void BaseButton::SetLabel(std::string text) {
     }
 }
 
+std::shared_ptr<const engine::Sprite> BaseButton::Sprite() const {
+    const engine::Image* image = _image.Get();
+    return image != nullptr ? image->GetSprite() : nullptr;
+}
+
+float BaseButton::Alpha() const {
+    const engine::Image* image = _image.Get();
+    if (image == nullptr) return 0.0f;
+    return _dimmed ? _normalColor.a : image->GetColor().a;
+}
+
+void BaseButton::SetAlpha(float alpha) {
+    if (engine::Image* image = _image.Get()) {
+        if (_dimmed) {
+            _normalColor.a = alpha;
+            image->SetAlpha(alpha * DISABLED_TINT.a);
+        } else {
+            image->SetAlpha(alpha);
+        }
+    }
+    if (engine::Text* label = _text.Get()) label->SetAlpha(alpha);
+}
+
+bool BaseButton::Raycastable() const {
+    const engine::Image* image = _image.Get();
+    return image != nullptr && image->RaycastTarget();
+}
+
+void BaseButton::SetRaycastable(bool raycastable) {
+    if (engine::Image* image = _image.Get()) image->SetRaycastTarget(raycastable);
+}
+
+bool BaseButton::ButtonEnabled() const {
+    const engine::Button* button = _button.Get();
+    return button != nullptr && button->Enabled();
+}
+
+void BaseButton::SetButtonEnabled(bool enabled) {
+    if (engine::Button* button = _button.Get()) button->SetEnabled(enabled);
+}
+
+BaseButton& BaseButton::SetListenerAndHotKey(std::function<void()> callback, engine::Key key) {
+    Callback = std::move(callback);
+    HotKey = key;
+    return *this;
+}
+
+BaseButton& BaseButton::SetSprite(std::shared_ptr<const engine::Sprite> sprite) {
+    if (engine::Image* image = _image.Get()) image->SetSprite(std::move(sprite));
+    return *this;
+}
+
+BaseButton& BaseButton::SetSpriteColor(engine::Color color) {
+    engine::Image* image = _image.Get();
+    if (image == nullptr) return *this;
+    if (_dimmed) {
+        _normalColor = color;
+        image->SetColor(base_button_detail::Dim(color));
+    } else {
+        image->SetColor(color);
+    }
+    return *this;
+}
+
+void BaseButton::SetTextColor(engine::Color color) {
+    if (engine::Text* label = _text.Get()) label->SetColor(color);
+}
+
+bool BaseButton::IsTransparentPixel() const {
+    const engine::Image* image = _image.Get();
+    std::optional<bool> transparent;
+    if (image != nullptr && Context::Current().HasEngine()) {
+        transparent = image->IsTransparentAt(Context::Current().Engine().Input().PointerPosition());
+    }
+    if (!transparent) {
+        engine::Log::Error("Image: " + GameObject().Name() + " is not readable");
+        return false;
+    }
+    return *transparent;
+}
+
+void BaseButton::ApplyLook() {
+    engine::Image* image = _image.Get();
+    if (image == nullptr) return;
+    const bool dim = !Interactable();
+    if (dim == _dimmed) return;
+    if (dim) {
+        _normalColor = image->GetColor();
+        image->SetColor(base_button_detail::Dim(_normalColor));
+    } else {
+        image->SetColor(_normalColor);
+    }
+    _dimmed = dim;
+}
+
 BaseButton& BaseButton::SetCallback(std::function<void()> callback) {
     Callback = std::move(callback);
     return *this;
@@ -95,11 +200,14 @@ BaseButton& BaseButton::SetText(std::string_view key) {
 
 void BaseButton::SetInteractable(bool interactable) {
     if (engine::Button* button = _button.Get()) button->SetInteractable(interactable);
+    ApplyLook();
     InteractableChangedEvent.Invoke();
 }
 
 void BaseButton::OnEnable() {
     if (!_button) _button = GetComponent<engine::Button>();
+    // Templates that leave the graphic empty get the picture of the button's own object.
+    if (!_image) _image = GetComponent<engine::Image>();
     if (engine::Button* button = _button.Get()) {
         button->OnClick.Clear();
         engine::Ref<BaseButton> self(this);
@@ -108,6 +216,7 @@ void BaseButton::OnEnable() {
         });
     }
     SkipEngineButtonClickCallback = false;
+    ApplyLook();
 }
 
 void BaseButton::OnEngineButtonClick() {
@@ -119,6 +228,7 @@ void BaseButton::OnEngineButtonClick() {
 }
 
 void BaseButton::Click() {
+    if (_ignoreTransparentPixel && IsTransparentPixel()) return;
     if (!Interactable()) return;
     BaseButton* allowed = AllowedTutorialButton();
     if (allowed != nullptr) {

@@ -43,8 +43,8 @@ TEST(LoadingWindow, CoversTheScreenFromTheFirstFrameUntilLoadingEnds) {
     const Row rows[] = {{0, true, "LoadingWindow"},
                         {1, true, "LoadingWindow"},
                         {15, true, "LoadingWindow"},
-                        {16, false, ""},
-                        {20, false, ""}};
+                        {16, false, "HUD"},
+                        {20, false, "HUD"}};
     int frame = 0;
     for (const Row& row : rows) {
         while (frame < row.frame) {
@@ -67,7 +67,7 @@ TEST(LoadingWindow, TheFakeLoadingOpensItOnTopOfEverythingAndLetsGoAfterASecond)
     LoadingWindow* window = LoadingWindow::GetBeforeInit();
     game.Loader()->EmulateLoading();
     EXPECT_TRUE(window->GameObject().ActiveInHierarchy());
-    EXPECT_EQ(StackNames(), "LoadingWindow");
+    EXPECT_EQ(StackNames(), "HUD LoadingWindow") << "above the HUD that loading opened";
     EXPECT_FLOAT_EQ(window->Fill(), 0.0f);
     EXPECT_EQ(window->Transform().GetSiblingIndex(), GameUI::Root()->ChildCount() - 1);
 
@@ -79,7 +79,7 @@ TEST(LoadingWindow, TheFakeLoadingOpensItOnTopOfEverythingAndLetsGoAfterASecond)
     game.Frames(31);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(window->GameObject().ActiveInHierarchy());
-    EXPECT_EQ(StackNames(), "");
+    EXPECT_EQ(StackNames(), "HUD");
 }
 
 }  // namespace loading_window_test

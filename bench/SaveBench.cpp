@@ -1,0 +1,136 @@
+// The save: one save of a mid-game state (building the snapshot and writing the preference file atomically), and a
+// start of the game that reads a mid-game save.
+//
+// Baselines: a save is measured against the atomic write alone of the same preferences, which every save pays
+// whatever the snapshot costs, so the ratio is what building the snapshot adds on top of the disk. A start with a
+// save is measured against a first start with none, so the ratio is what reading and applying the save adds.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "backends/headless/HeadlessBackend.h"
+#include "content/Catalogue.h"
+#include "content/layouts/MainScene.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FilePreferenceMedium.h"
+#include "engine/storage/MemoryPreferenceMedium.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/frame/Context.h"
+#include "game/frame/GameSession.h"
+#include "game/frame/LoaderModel.h"
+#include "game/state/GameModel.h"
+#include "game/state/GameSave.h"
+
+namespace save_bench {
+
+engine::DateTime MachineClock() {
+    return engine::DateTime{2025, 1, 1, 12, 0, 0.0};
+}
+
+// One run of the game on the headless backend against `medium`, booted.
+class BenchGame {
+public:
+    explicit BenchGame(engine::IPreferenceMedium& medium)
+        : _prefs(medium), _backend(60, engine::DateTime{2025, 1, 1, 12, 0, 0.0}) {
+        _engine.SetPrefs(&_prefs);
+        _engine.Assets().SetAssetsRoot("assets");
+        game::GameSession::Options options;
+        options.seed = 1;
+        _session = std::make_unique<game::GameSession>(_engine, options, [this] {
+            content::RegisterCatalogue();
+            content::BuildMainScene(_engine.GetScene());
+        });
+        for (int frame = 0; frame < 200 && _session->Loader()->State() != game::LoaderState::Finished; ++frame)
+            Frames(1);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            _session->RunFrame(_backend.NextFrame({}));
+    }
+    bool Loaded() const { return _session->Loader()->State() == game::LoaderState::Finished; }
+    game::Context& Context() { return _session->GetContext(); }
+    engine::PreferenceStore& Prefs() { return _prefs; }
+
+private:
+    engine::CapturingLogSink _log;
+    engine::ScopedLogSink _logScope{_log};
+    engine::PreferenceStore _prefs;
+    headless::HeadlessBackend _backend;
+    engine::Engine _engine;
+    std::unique_ptr<game::GameSession> _session;
+};
+
+// A minute of play with money and upgrades, as a save in the middle of a street holds.
+void PlayToMidGame(BenchGame& game) {
+    game::ContextScope scope(game.Context());
+    game::GameModel* model = game::GameModel::Instance();
+    model->AddMoney(1.0e6);
+    model->AddHard(40.0);
+    model->RegionParam(game::GameParamType::Power)->SetLevel(12);
+    game.Frames(3600);
+}
+
+struct DataFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("ua-save-bench-" + std::to_string(::getpid()));
+    DataFolder() { std::filesystem::create_directories(path); }
+    ~DataFolder() { std::filesystem::remove_all(path); }
+};
+
+void BM_SaveMidGame(benchmark::State& state) {
+    DataFolder folder;
+    engine::FilePreferenceMedium medium(folder.path.string(), MachineClock);
+    BenchGame game(medium);
+    PlayToMidGame(game);
+    game::ContextScope scope(game.Context());
+    for (auto _ : state) {
+        if (!game::GameSave::Save()) state.SkipWithError("the save was refused");
+    }
+}
+BENCHMARK(BM_SaveMidGame)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveMidGame_Baseline(benchmark::State& state) {
+    DataFolder folder;
+    engine::FilePreferenceMedium medium(folder.path.string(), MachineClock);
+    BenchGame game(medium);
+    PlayToMidGame(game);
+    game::ContextScope scope(game.Context());
+    game::GameSave::Save();
+    for (auto _ : state) {
+        if (!game.Prefs().Save()) state.SkipWithError("the flush failed");
+    }
+}
+BENCHMARK(BM_SaveMidGame_Baseline)->Unit(benchmark::kMicrosecond);
+
+void BM_BootWithMidGameSave(benchmark::State& state) {
+    engine::MemoryPreferenceMedium medium;
+    {
+        BenchGame first(medium);
+        PlayToMidGame(first);
+        game::ContextScope scope(first.Context());
+        game::GameSave::Save();
+    }
+    const engine::PreferenceEntries saved = medium.Durable();
+    for (auto _ : state) {
+        engine::MemoryPreferenceMedium copy(saved);
+        BenchGame game(copy);
+        if (!game.Loaded()) state.SkipWithError("the game did not load");
+    }
+}
+BENCHMARK(BM_BootWithMidGameSave)->Unit(benchmark::kMillisecond);
+
+void BM_BootWithMidGameSave_Baseline(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::MemoryPreferenceMedium fresh;
+        BenchGame game(fresh);
+        if (!game.Loaded()) state.SkipWithError("the game did not load");
+    }
+}
+BENCHMARK(BM_BootWithMidGameSave_Baseline)->Unit(benchmark::kMillisecond);
+
+}  // namespace save_bench

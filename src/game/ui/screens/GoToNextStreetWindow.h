@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/ui/framework/BaseWindow.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class BaseButton;
+class GameModel;
+
+/// The offer to move on to a new street: what the player will get there (a bigger income multiplier and
+/// a box or crystals) and what they keep, with the go button.
+///
+/// Made from its template on the first `GameUI::Get<GoToNextStreetWindow>()`; the HUD's new-street button
+/// opens it. The go button asks the game model for the street change (which opens the new-street window)
+/// and closes this one. Children the runner clicks: `GoToNextStreetWindow/GoButton`.
+class GoToNextStreetWindow final : public engine::ComponentOf<GoToNextStreetWindow, BaseWindow> {
+public:
+    GoToNextStreetWindow() = default;
+    GoToNextStreetWindow(const GoToNextStreetWindow& other) = default;
+
+    // Editor values.
+    engine::Ref<engine::Text> _title;
+    engine::Ref<engine::Text> _youWillGetText;
+    engine::Ref<engine::Text> _youWillKeepText;
+    engine::Ref<engine::Text> _incomeText;
+    engine::Ref<engine::Text> _boxesText;
+    engine::Ref<engine::Image> _image;
+    engine::Ref<BaseButton> _goButton;
+
+    /// Wires the go button and writes the texts, then the window `Init`.
+    void Init() override;
+    /// Writes the income line and the picture for the current street, then the window `Open`.
+    BaseWindow* Open() override;
+    void UpdateLocalization() override;
+    /// The street change, then close.
+    void OnPressedGo();
+
+    BaseButton* Button() const { return _goButton.Get(); }
+
+    void VisitRefs(engine::RefVisitor& visitor) override;
+
+private:
+    GameModel* _game = nullptr;
+};
+
+}  // namespace game

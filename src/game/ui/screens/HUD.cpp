@@ -1,0 +1,213 @@
+#include "game/ui/screens/HUD.h"
+
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/frame/Models.h"
+#include "game/numbers/GameParam.h"
+#include "game/numbers/GameProgress.h"
+#include "game/state/GameModel.h"
+#include "game/street/GameResources.h"
+#include "game/street/SceneInteractionModel.h"
+#include "game/ui/framework/BaseButton.h"
+#include "game/ui/framework/GameUI.h"
+#include "game/ui/screens/GoToNextStreetWindow.h"
+#include "game/ui/screens/ItemsWindow.h"
+#include "game/ui/screens/MapWindow.h"
+#include "game/ui/screens/SliderProgressUI.h"
+#include "game/ui/screens/TextParamUI.h"
+
+namespace game {
+
+HUD::HUD(const HUD& other)
+    : ComponentOf<HUD, BaseHud>(other),
+      _id(other._id),
+      _soft(other._soft),
+      _hard(other._hard),
+      _challengeImage(other._challengeImage),
+      _currentLocationImage(other._currentLocationImage),
+      _storeButton(other._storeButton),
+      _mapWindowButton(other._mapWindowButton),
+      _newStreetButton(other._newStreetButton),
+      _sliderProgressUI(other._sliderProgressUI),
+      _animation(other._animation),
+      _vignette(other._vignette) {}
+
+HUD::~HUD() = default;
+
+void HUD::VisitRefs(engine::RefVisitor& visitor) {
+    BaseHud::VisitRefs(visitor);
+    visitor(_soft);
+    visitor(_hard);
+    visitor(_challengeImage);
+    visitor(_currentLocationImage);
+    visitor(_storeButton);
+    visitor(_mapWindowButton);
+    visitor(_newStreetButton);
+    visitor(_sliderProgressUI);
+    visitor(_animation);
+    visitor(_vignette);
+}
+
+void HUD::Init() {
+    if (!IsNotInitialized()) {
+        BaseHud::Init();  // logs the second call
+        return;
+    }
+    CollectPieces();
+    if (MapWindow* map = GameUI::Get<MapWindow>())
+        _locationSubscription =
+            engine::Event<>::Subscription(map->OnChangeLocation, [this] { ChangeCurrentLocationImage(); });
+    if (BaseButton* button = _mapWindowButton.Get()) button->SetCallback([this] { OpenMapWindow(); });
+    if (BaseButton* button = _storeButton.Get()) button->SetCallback([this] { OpenItemsWindow(); });
+    if (BaseButton* button = _newStreetButton.Get()) {
+        button->SetCallback([this] { OpenNewStreetWindow(); });
+        // Shown once the street's goal is reached (see `SetProgress`).
+        button->GameObject().SetActive(false);
+    }
+    if (engine::Animation* animation = _animation.Get()) {
+        _vignetteSubscription = engine::Event<const std::string&, engine::Color>::Subscription(
+            animation->ColorSampled, [this](const std::string&, engine::Color color) {
+                if (engine::Image* vignette = _vignette.Get()) vignette->SetColor(color);
+            });
+    }
+    SetId(_id);
+    BaseHud::Init();
+}
+
+BaseWindow* HUD::Open() {
+    if (Game != nullptr)
+        _flagsSubscription = engine::Event<GameFlag, bool>::Subscription(
+            Game->Flags.ChangedEvent, [this](GameFlag flag, bool active) { OnFlagChanged(flag, active); });
+    InitParams();
+    return BaseHud::Open();
+}
+
+void HUD::Close() {
+    if (IsClosed()) return;
+    _flagsSubscription.Reset();
+    BaseHud::Close();
+}
+
+void HUD::InitParams() {
+    if (Game != nullptr) {
+        // The game keeps one hard currency for every street, so the counter shows the game-wide number.
+        _softParam = Game->RegionParam(GameParamType::Soft);
+        _hardParam = Game->FindParam(GameParamType::Hard);
+        if (TextParamUI* soft = _soft.Get()) soft->SetParam(_softParam);
+        if (TextParamUI* hard = _hard.Get()) hard->SetParam(_hardParam);
+    }
+    SetHudListener(InteractionModel);
+}
+
+void HUD::ShowGameplayElements(const std::vector<GamePlayElement>& elements) {
+    std::vector<GamePlayElement> shown;
+    for (GamePlayElement element : elements) {
+        if (element != GamePlayElement::DailyAdStatus) shown.push_back(element);
+    }
+    BaseHud::ShowGameplayElements(shown);
+}
+
+void HUD::SetPieceActive(GamePlayElement element, bool active) {
+    if (BaseUIBehaviour* piece = GetGameplayElement(element)) piece->GameObject().SetActive(active);
+}
+
+void HUD::OnFlagChanged(GameFlag flag, bool active) {
+    // A change either way switches the piece on: the handlers react to the change, not to the new value.
+    (void)active;
+    switch (flag) {
+        case GameFlag::DoubleIncomeButton:
+            SetPieceActive(GamePlayElement::VideoBoostButton, true);
+            break;
+        case GameFlag::DailyRewardUnlocked:
+            SetPieceActive(GamePlayElement::DailyRewards, true);
+            break;
+        case GameFlag::StoreUnlocked:
+            SetPieceActive(GamePlayElement::StoreButton, true);
+            break;
+        case GameFlag::SpinUnlocked:
+            SetPieceActive(GamePlayElement::SpinButton, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void HUD::SetAttackVignette(bool value) {
+    engine::Animation* animation = _animation.Get();
+    if (value) {
+        if (animation != nullptr && !animation->Play(VIGNETTE_CLIP)) animation->Play();
+        return;
+    }
+    if (animation != nullptr) animation->Stop();
+    if (engine::Image* vignette = _vignette.Get()) {
+        engine::Color color = vignette->GetColor();
+        color.a = 0.0f;
+        vignette->SetColor(color);
+    }
+}
+
+bool HUD::AttackVignetteOn() const {
+    const engine::Animation* animation = _animation.Get();
+    return animation != nullptr && animation->IsPlaying();
+}
+
+void HUD::ChangeCurrentLocationImage() {
+    engine::Image* picture = _currentLocationImage.Get();
+    if (picture == nullptr || Game == nullptr) return;
+    picture->SetSprite(GameResources::GetSprite(std::to_string(Game->Region())));
+}
+
+void HUD::UpdateChallengeImage(std::shared_ptr<const engine::Sprite> sprite) {
+    if (engine::Image* picture = _challengeImage.Get()) picture->SetSprite(std::move(sprite));
+}
+
+void HUD::UpdateStore() {
+    if (ItemsWindow* items = GameUI::Get<ItemsWindow>()) items->UpdateStore();
+}
+
+void HUD::SetProgress(std::shared_ptr<GameProgress> gameProgress) {
+    if (!gameProgress) return;
+    if (SliderProgressUI* slider = _sliderProgressUI.Get()) slider->SetProgress(gameProgress);
+    std::weak_ptr<GameProgress> watched = gameProgress;
+    auto redraw = [this, watched] {
+        const std::shared_ptr<GameProgress> progress = watched.lock();
+        if (BaseButton* button = _newStreetButton.Get())
+            button->GameObject().SetActive(progress && progress->ProgressValue() >= 1.0);
+    };
+    _progressSubscription = engine::Event<>::Subscription(gameProgress->UpdatedEvent, redraw);
+    redraw();
+}
+
+void HUD::MoveCurrencyToOverlay() {
+    MoveToOverlay({GamePlayElement::SoftCurrency, GamePlayElement::HardCurrency});
+}
+
+void HUD::ReturnCurrencyFromOverlay() {
+    ReturnFromOverlay({GamePlayElement::SoftCurrency, GamePlayElement::HardCurrency});
+}
+
+void HUD::HideCurrencyElements() {
+    HideGameplayElements(
+        {GamePlayElement::SoftCurrency, GamePlayElement::PotionCurrency, GamePlayElement::HardCurrency});
+}
+
+void HUD::ShowCurrencyElements() {
+    ShowGameplayElements({GamePlayElement::SoftCurrency, GamePlayElement::HardCurrency});
+}
+
+void HUD::OpenItemsWindow() {
+    if (ItemsWindow* items = GameUI::Get<ItemsWindow>()) items->Open();
+}
+
+void HUD::OpenMapWindow() {
+    if (MapWindow* map = GameUI::Get<MapWindow>()) map->Open();
+}
+
+void HUD::OpenNewStreetWindow() {
+    if (GoToNextStreetWindow* next = GameUI::Get<GoToNextStreetWindow>()) next->Open();
+}
+
+}  // namespace game

@@ -1,0 +1,375 @@
+#include "game/ui/screens/ItemUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/app/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/frame/Context.h"
+#include "game/frame/GameFlag.h"
+#include "game/numbers/BalanceRecords.h"
+#include "game/numbers/GameBalance.h"
+#include "game/numbers/GameParam.h"
+#include "game/numbers/GameProgress.h"
+#include "game/numbers/MathModel.h"
+#include "game/state/GameModel.h"
+#include "game/state/Localization.h"
+#include "game/street/CarModel.h"
+#include "game/street/GameResources.h"
+#include "game/street/Pool.h"
+#include "game/ui/framework/BaseButton.h"
+#include "game/ui/screens/SliderProgressUI.h"
+#include "game/ui/screens/TextParamUI.h"
+
+namespace game {
+
+namespace item_ui_detail {
+
+struct RowText {
+    GameParamType param;
+    const char* name;
+    const char* info;
+};
+
+// What each stat the shop can sell is called and what its info line says. The names and infos are
+// localisation keys; the info is looked up before its "{0}" is filled, so the key matches.
+constexpr RowText ROW_TEXTS[] = {
+    {GameParamType::MaxOfflineTime, "Exhaust pipes", "Offline driving for {0} hours"},
+    {GameParamType::SpawnVictimDelay, "Engine", "Increase engine power"},
+    {GameParamType::Power, "Machine gun", "You get {0}<sprite name=Soft> for shooting"},
+    {GameParamType::PassivePower, "Battering ram", "You get {0}<sprite name=Soft> for ram zombies"},
+    {GameParamType::CriticalChance, "Wheel spikes", "Chance {0}% to critical shot"},
+    {GameParamType::BigVictimCoefficient, "Smell", "Increase chance to spawn big victim by {0}"},
+    {GameParamType::SoldierLevel, "Soldiers", "Upgrade soldiers weapon"},
+};
+
+const RowText* FindRowText(GameParamType param) {
+    for (const RowText& row : ROW_TEXTS) {
+        if (row.param == param) return &row;
+    }
+    return nullptr;
+}
+
+/// `format` with every "{0}" replaced by `value`.
+std::string FillFirst(std::string format, const std::string& value) {
+    static constexpr std::string_view HOLE = "{0}";
+    for (std::size_t at = format.find(HOLE); at != std::string::npos; at = format.find(HOLE, at + value.size()))
+        format.replace(at, HOLE.size(), value);
+    return format;
+}
+
+/// The whole part of a stat as the info line shows it; a value that is not finite reads 0.
+std::string WholeText(double value) {
+    if (!std::isfinite(value)) return "0";
+    return std::to_string(static_cast<std::int64_t>(value));
+}
+
+void SetActive(engine::Component* component, bool active) {
+    if (component != nullptr) component->GameObject().SetActive(active);
+}
+
+void SetLabel(engine::Text* text, std::string value) {
+    if (text != nullptr) text->SetText(std::move(value));
+}
+
+}  // namespace item_ui_detail
+
+ItemUI::ItemUI(const ItemUI& other)
+    : engine::ComponentOf<ItemUI, BaseUIBehaviour>(other),
+      _background(other._background),
+      _itemImage(other._itemImage),
+      _itemProgress(other._itemProgress),
+      _purchaseButton(other._purchaseButton),
+      _price(other._price),
+      _stateText(other._stateText),
+      _name(other._name),
+      _info(other._info),
+      _lockedText(other._lockedText),
+      _levelIndex(other._levelIndex) {}
+
+ItemUI::~ItemUI() {
+    _fastBuy.Kill();
+}
+
+int ItemUI::CapFor(GameParamType gameParam, int carLevel) {
+    const std::shared_ptr<const GameBalance> balance = GameBalance::Current();
+    if (!balance) return 0;
+    if (gameParam == GameParamType::SoldierLevel) return balance->MaxGunLevel;
+    if (carLevel < 0 || static_cast<std::size_t>(carLevel) >= balance->CapsForCarLevel.size()) return 0;
+    return balance->CapsForCarLevel[static_cast<std::size_t>(carLevel)];
+}
+
+int ItemUI::StepFor(int carLevel, int previous) {
+    switch (carLevel) {
+        case 1:
+            return STEP_CAR_LEVEL_1;
+        case 2:
+            return STEP_CAR_LEVEL_2;
+        case 3:
+            return STEP_CAR_LEVEL_3;
+        default:
+            break;
+    }
+    // Cars past the third keep the third car's step, so a fresh row there steps its parts too.
+    return carLevel > 3 ? STEP_CAR_LEVEL_3 : previous;
+}
+
+int ItemUI::CarLevel() const {
+    return _carLevel ? _carLevel->Level() : 0;
+}
+
+void ItemUI::Init(CarModel* car, GameParamType gameParam, int id) {
+    _car = car;
+    _gameParam = gameParam;
+    const std::shared_ptr<const GameBalance> balance = GameBalance::Current();
+    _buyDelay = balance ? balance->BuyDelay : 0.0f;
+    _itemIndex = id;
+    // A row from the pool may have been capped or locked in its last use.
+    _isCompleted = false;
+    CancelFastBuy();
+    if (BaseButton* button = _purchaseButton.Get()) button->SetCallback([this] { Purchase(); });
+    _game = GameModel::Instance();
+    _isBought = true;
+    InitParam();
+    InitView();
+    OnLevelChanged();
+}
+
+void ItemUI::InitParam() {
+    using namespace item_ui_detail;
+    Unsubscribe();
+    if (_game == nullptr) return;
+    _softParam = _game->RegionParam(GameParamType::Soft);
+    _carLevel = _game->RegionParam(GameParamType::CarLevel);
+    _subscriptions.emplace_back(_softParam->UpdatedEvent, [this] { Redraw(); });
+    _subscriptions.emplace_back(_carLevel->LevelChanged, [this] { CarLevelOnLevelChanged(); });
+
+    _itemProperties = _game->RegionParam(_gameParam);
+    _itemPrice = _game->RegionParam(MathModel::PriceOf(_gameParam));
+    const RowText* text = FindRowText(_gameParam);
+    _itemInfo = text != nullptr ? text->info : "";
+    std::string name = text != nullptr ? text->name : EnumTools::Name(_gameParam);
+    // The soldiers' row is named as it is in every language.
+    if (_gameParam != GameParamType::SoldierLevel) name = Localization::Localized(name);
+    SetLabel(_name.Get(), name);
+    if (_gameParam == GameParamType::PassivePower) _isBought = _itemPrice->Level() > 1;
+
+    engine::Color colour{0.0f, 0.0f, 0.0f, 0.0f};
+    if (const std::shared_ptr<const GameBalance> balance = GameBalance::Current()) {
+        for (const ItemColor& entry : balance->ItemColors) {
+            if (entry.GameParamType == _gameParam) {
+                colour = entry.Color;
+                break;
+            }
+        }
+    }
+    if (engine::Image* background = _background.Get()) background->SetColor(colour);
+
+    _subscriptions.emplace_back(_itemPrice->LevelChanged, [this] { UpdateLevelIndex(); });
+    _upgradePerLevels = StepFor(CarLevel(), _upgradePerLevels);
+
+    _progress = std::make_shared<GameProgress>(GameParamType::ParamLevelCap, CapFor(_gameParam, CarLevel()), false);
+    _progress->Change(static_cast<double>(_itemPrice->Level() - 1));
+    _subscriptions.emplace_back(_progress->CompletedEvent, [this] { ProgressOnCompletedEvent(); });
+    BindProgressBar();
+
+    _subscriptions.emplace_back(_itemProperties->LevelChanged, [this] { OnLevelChanged(); });
+    OnLevelChanged();
+    UpdateLevelIndex();
+    Redraw();
+}
+
+void ItemUI::InitView() {
+    using namespace item_ui_detail;
+    SetActive(_stateText.Get(), true);
+    SetLabel(_stateText.Get(), Localization::Localized("Buy"));
+    BindPriceLabel();
+    if (engine::Image* icon = _itemImage.Get()) icon->SetSprite(GameResources::GetSprite(_gameParam));
+    SetActive(_lockedText.Get(), false);
+    SetPriceShown(true);
+    SetActive(_info.Get(), true);
+    if (_progress && _progress->IsCompleted()) ProgressOnCompletedEvent();
+}
+
+void ItemUI::OnLevelChanged() {
+    if (!_itemProperties) return;
+    const std::string format = Localization::Localized(_itemInfo);
+    item_ui_detail::SetLabel(_info.Get(),
+                             item_ui_detail::FillFirst(format, item_ui_detail::WholeText(_itemProperties->Value())));
+}
+
+void ItemUI::Redraw() {
+    if (_itemIndex < 0) return;
+    BaseButton* button = _purchaseButton.Get();
+    if (button == nullptr || !_softParam || !_itemPrice) return;
+    button->SetInteractable(_softParam->Value() >= _itemPrice->Value() && !_isCompleted);
+}
+
+void ItemUI::ProgressOnCompletedEvent() {
+    _isCompleted = true;
+    item_ui_detail::SetLabel(_stateText.Get(), Localization::Localized("Max"));
+    SetPriceShown(false);
+    Redraw();
+}
+
+void ItemUI::UpdateLevelIndex() {
+    engine::Text* label = _levelIndex.Get();
+    if (label == nullptr || !_progress) return;
+    const double value = _progress->CurrentValue();
+    if (value == 0.0) {
+        label->GameObject().SetActive(false);
+        return;
+    }
+    label->GameObject().SetActive(true);
+    label->SetText("L" + item_ui_detail::WholeText(value));
+}
+
+void ItemUI::CarLevelOnLevelChanged() {
+    if (!_progress) return;
+    _isCompleted = false;
+    item_ui_detail::SetLabel(_stateText.Get(), Localization::Localized("Buy"));
+    SetPriceShown(true);
+    _progress->Play();
+    // The bar empties before it takes the new cap, so a cap lower than the old count cannot complete it.
+    _progress->SetValue(0.0, true);
+    if (_gameParam != GameParamType::SoldierLevel)
+        _progress->SetTargetValue(static_cast<double>(CapFor(_gameParam, CarLevel())));
+    UpdateLevelIndex();
+    Redraw();
+}
+
+void ItemUI::ResetLevels() {
+    if (_itemPrice) _itemPrice->SetLevel(1);
+    if (_itemProperties) _itemProperties->SetLevel(1);
+    _upgradePerLevels = StepFor(CarLevel(), _upgradePerLevels);
+    Redraw();
+}
+
+void ItemUI::Purchase() {
+    // Checked when the purchase happens, not when it was asked for: a repeat may fire after the money has
+    // gone elsewhere or the row has been capped.
+    if (_itemIndex < 0 || _isCompleted || !_itemPrice || !_itemProperties || !_softParam || _game == nullptr) return;
+    if (!(_softParam->Value() >= _itemPrice->Value())) return;
+    if (!_isBought) {
+        _isBought = true;
+        if (_gameParam == GameParamType::PassivePower && !_game->Flags.Has(GameFlag::PassivePower))
+            _game->Flags.Set(GameFlag::PassivePower);
+    }
+    const double price = _itemPrice->Value();
+    if (!_game->Spend(GameParamType::Soft, price)) return;
+    _progress->Change(1.0);
+    _itemProperties->IncLevel();
+    _itemPrice->IncLevel();
+    if (_upgradePerLevels > 0 && _gameParam != GameParamType::SoldierLevel && _car != nullptr &&
+        (_itemProperties->Level() - 1) % _upgradePerLevels == 0)
+        _car->UpgradeComponent(_gameParam);
+    OnPurchase.Invoke();
+    Redraw();
+    ScheduleFastBuy();
+}
+
+void ItemUI::ScheduleFastBuy() {
+    const std::shared_ptr<const GameBalance> balance = GameBalance::Current();
+    if (!balance || !balance->FastBuy) return;
+    BaseButton* button = _purchaseButton.Get();
+    if (button == nullptr || !button->Interactable()) return;
+    // One pending repeat per row: a tap during a chain does not start a second one.
+    if (_fastBuy.IsActive()) return;
+    std::weak_ptr<int> alive = _lifetime;
+    _fastBuy = Context::Current().Engine().Tweens().DelayedCall(std::max(_buyDelay, 0.0f), [this, alive] {
+        if (alive.expired()) return;
+        _fastBuy = {};
+        Purchase();
+    });
+    _fastBuy.SetLink([alive] { return !alive.expired(); });
+}
+
+void ItemUI::CancelFastBuy() {
+    _fastBuy.Kill();
+    _fastBuy = {};
+}
+
+bool ItemUI::CanUpgrade() const {
+    const BaseButton* button = _purchaseButton.Get();
+    return _softParam && _itemPrice && _softParam->Value() >= _itemPrice->Value() && button != nullptr &&
+           button->Interactable();
+}
+
+double ItemUI::GetItemPrice() const {
+    return _itemPrice ? _itemPrice->Value() : 0.0;
+}
+
+void ItemUI::InitLocked() {
+    using namespace item_ui_detail;
+    _itemIndex = -1;
+    SetLabel(_name.Get(), "Coming soon");
+    SetActive(_info.Get(), false);
+    SetActive(_lockedText.Get(), true);
+    SetPriceShown(false);
+    if (BaseButton* button = _purchaseButton.Get()) {
+        button->SetLabel("");
+        button->SetInteractable(false);
+    }
+    SetLabel(_stateText.Get(), "");
+    if (engine::Image* icon = _itemImage.Get()) icon->SetSprite(GameResources::GetSprite("lock"));
+}
+
+void ItemUI::Unsubscribe() {
+    _subscriptions.clear();
+}
+
+void ItemUI::Destroy() {
+    Unsubscribe();
+    CancelFastBuy();
+    if (BaseButton* button = _purchaseButton.Get()) button->SetCallback(nullptr);
+    ReleasePriceLabel();
+    Hide();
+}
+
+void ItemUI::Hide() {
+    ReleaseProgressBar();
+    Pool::PushToPool<ItemUI>(this);
+}
+
+void ItemUI::BindProgressBar() {
+    if (SliderProgressUI* bar = _itemProgress.Get()) bar->SetProgress(_progress);
+}
+
+void ItemUI::ReleaseProgressBar() {
+    if (SliderProgressUI* bar = _itemProgress.Get()) bar->Destroy();
+}
+
+void ItemUI::BindPriceLabel() {
+    if (TextParamUI* price = _price.Get()) {
+        if (_itemPrice) price->SetParam(_itemPrice);
+    }
+}
+
+void ItemUI::ReleasePriceLabel() {
+    if (TextParamUI* price = _price.Get()) price->Destroy();
+}
+
+void ItemUI::SetPriceShown(bool shown) {
+    item_ui_detail::SetActive(_price.Get(), shown);
+}
+
+void ItemUI::VisitRefs(engine::RefVisitor& visitor) {
+    visitor(_background);
+    visitor(_itemImage);
+    visitor(_itemProgress);
+    visitor(_purchaseButton);
+    visitor(_price);
+    visitor(_stateText);
+    visitor(_name);
+    visitor(_info);
+    visitor(_lockedText);
+    visitor(_levelIndex);
+}
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "game/ui/screens/MapWindow.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "game/numbers/BalanceRecords.h"
+#include "game/numbers/GameBalance.h"
+#include "game/state/GameModel.h"
+#include "game/state/Localization.h"
+#include "game/ui/screens/BaseHud.h"
+#include "game/ui/screens/GamePlayElement.h"
+#include "game/ui/screens/MapElement.h"
+#include "game/ui/screens/MapNextLevelUI.h"
+
+namespace game {
+
+namespace map_window_detail {
+
+constexpr const char* GO_TO = "Go to ";
+constexpr const char* COMING_SOON = "Coming Soon.";
+
+/// The element index of a street number (street 1 is element 0); negative numbers give none.
+std::size_t IndexOf(std::int64_t index, std::size_t count) {
+    return index >= 0 && index < static_cast<std::int64_t>(count) ? static_cast<std::size_t>(index) : count;
+}
+
+}  // namespace map_window_detail
+
+MapWindow::MapWindow(const MapWindow& other)
+    : ComponentOf<MapWindow, BaseWindow>(other), _mapNextLevel(other._mapNextLevel), _mapElements(other._mapElements) {}
+
+MapElement* MapWindow::Element(std::size_t index) const {
+    return index < _mapElements.size() ? _mapElements[index].Get() : nullptr;
+}
+
+void MapWindow::Init() {
+    _game = GameModel::Instance();
+    _levelBought.Reset();
+    if (MapNextLevelUI* next = NextLevel())
+        _levelBought = engine::Event<>::Subscription(next->LevelBought, [this] { LoadNextLevel(); });
+    BaseWindow::Init();
+}
+
+void MapWindow::Start() {
+    StartOnce();
+}
+
+void MapWindow::StartOnce() {
+    if (_started) return;
+    _started = true;
+    if (_game == nullptr) _game = GameModel::Instance();
+    const std::int32_t region = _game != nullptr ? _game->Region() : 0;
+    // A street number past the authored elements reveals them all and no more.
+    for (std::int32_t i = 0; i < region && static_cast<std::size_t>(i) < _mapElements.size(); ++i) {
+        if (MapElement* element = Element(static_cast<std::size_t>(i))) element->SetImage();
+    }
+    ReplaceMapNextLevel();
+}
+
+void MapWindow::ReplaceMapNextLevel() {
+    MapNextLevelUI* next = NextLevel();
+    if (next == nullptr) return;
+    next->StartMe();
+    if (_mapElements.empty()) return;
+    const std::int32_t region = _game != nullptr ? _game->Region() : 0;
+    std::size_t index = map_window_detail::IndexOf(region, _mapElements.size());
+    if (index == _mapElements.size()) index = region < 0 ? 0 : _mapElements.size() - 1;
+    PlaceButtonOn(index);
+}
+
+void MapWindow::PlaceButtonOn(std::size_t index) {
+    MapNextLevelUI* next = NextLevel();
+    MapElement* element = Element(index);
+    if (next == nullptr || element == nullptr) return;
+    next->SetPosition(element);
+    // With no street to go to, the line says what the button says; otherwise it names the next street.
+    if (next->IsLastStreet())
+        next->SetInfo(Localization::Localized(map_window_detail::COMING_SOON));
+    else
+        next->SetInfo(map_window_detail::GO_TO + element->Name());
+}
+
+std::shared_ptr<const engine::Sprite> MapWindow::GetCurrentLocationSprite() const {
+    const GameModel* game = _game != nullptr ? _game : GameModel::Instance();
+    const std::int64_t region = game != nullptr ? game->Region() : 0;
+    const std::size_t index = map_window_detail::IndexOf(region - 1, _mapElements.size());
+    MapElement* element = Element(index);
+    return element != nullptr ? element->Sprite() : nullptr;
+}
+
+void MapWindow::LoadNextLevel() {
+    Close();
+    const std::int32_t region = _game != nullptr ? _game->Region() : 0;
+    if (MapElement* element = Element(map_window_detail::IndexOf(region, _mapElements.size()))) element->SetImage();
+    OnChangeLocation.Invoke();
+    if (_game == nullptr) return;
+    _game->LoadNextLocation();
+    const std::int32_t reached = _game->Region();
+    if (reached >= 0 && static_cast<std::size_t>(reached) < _mapElements.size())
+        PlaceButtonOn(static_cast<std::size_t>(reached));
+}
+
+bool MapWindow::GetPossibleLocation() const {
+    const GameModel* game = _game != nullptr ? _game : GameModel::Instance();
+    if (game == nullptr || !game->Balance) return false;
+    const std::int32_t region = game->Region();
+    const std::vector<LevelParams>& rows = game->Balance->LevelParams;
+    if (region < 1 || static_cast<std::size_t>(region) >= rows.size()) return false;
+    // The badge asks the same question as the button: on the last street there is nothing to buy.
+    if (MapNextLevelUI::IsLastStreetOf(game)) return false;
+    return game->IsEnough(GameParamType::Soft, rows[static_cast<std::size_t>(region) - 1].RequestMoney);
+}
+
+BaseWindow* MapWindow::Open() {
+    StartOnce();
+    LiftProgression(true);
+    return BaseWindow::Open();
+}
+
+void MapWindow::Close() {
+    LiftProgression(false);
+    BaseWindow::Close();
+}
+
+void MapWindow::LiftProgression(bool lift) {
+    GameModel* game = _game != nullptr ? _game : GameModel::Instance();
+    BaseHud* hud = game != nullptr ? game->Hud() : nullptr;
+    if (hud == nullptr) return;
+    // The street's goal bar stays readable over the map: it is what the price is measured against.
+    const std::vector<GamePlayElement> lifted{GamePlayElement::Progression};
+    if (lift)
+        hud->MoveToOverlay(lifted);
+    else
+        hud->ReturnFromOverlay(lifted);
+}
+
+void MapWindow::OnDestroy() {
+    _levelBought.Reset();
+    BaseWindow::OnDestroy();
+}
+
+void MapWindow::VisitRefs(engine::RefVisitor& visitor) {
+    BaseWindow::VisitRefs(visitor);
+    visitor(_mapNextLevel);
+    for (engine::Ref<MapElement>& element : _mapElements)
+        visitor(element);
+}
+
+}  // namespace game

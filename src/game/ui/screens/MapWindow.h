@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/ui/framework/BaseWindow.h"
+
+namespace engine {
+struct Sprite;
+}
+
+namespace game {
+
+class GameModel;
+class MapElement;
+class MapNextLevelUI;
+
+/// The map of the streets: one element per street, with the pictures of the streets reached so far, and
+/// the next-street button on the element of the street after the current one.
+///
+/// Made from its template on the first `GameUI::Get<MapWindow>()`; the HUD's map button opens it and
+/// listens to `OnChangeLocation` for its current-street picture. Its start runs once (the engine's start
+/// callback, or the first `Open`, whichever comes first): the reached streets are revealed and the button
+/// placed. Buying the next street closes the window and loads that street behind the one-second loading
+/// screen. While open the HUD's progress bar is lifted above it. Children the runner clicks:
+/// `MapWindow/NextLevelButton` and `MapWindow/CloseButton`.
+class MapWindow final : public engine::ComponentOf<MapWindow, BaseWindow> {
+public:
+    MapWindow() = default;
+    /// Copies the editor values; the button's listener belongs to the running game.
+    MapWindow(const MapWindow& other);
+
+    // Editor values.
+    engine::Ref<MapNextLevelUI> _mapNextLevel;
+    /// One per street, element i for street i + 1.
+    std::vector<engine::Ref<MapElement>> _mapElements;
+
+    /// Raised when the player has bought the next street, before it loads.
+    engine::Event<> OnChangeLocation;
+
+    void Init() override;
+    /// Lifts the HUD's progress bar, makes sure the start has run, then the window `Open`.
+    BaseWindow* Open() override;
+    /// Returns the progress bar, then the window `Close`.
+    void Close() override;
+
+    /// Starts the button and places it on the next street's element with its "Go to …" line.
+    void ReplaceMapNextLevel();
+    /// The current street's picture; null when the current street has no element.
+    std::shared_ptr<const engine::Sprite> GetCurrentLocationSprite() const;
+    /// The answer to a purchase: close, reveal the next street, tell the HUD, load the street, move the
+    /// button on.
+    void LoadNextLevel();
+    /// Whether the money covers the current street's price and there is a street after it (the map's
+    /// badge).
+    bool GetPossibleLocation() const;
+
+    MapNextLevelUI* NextLevel() const { return _mapNextLevel.Get(); }
+    std::size_t ElementCount() const { return _mapElements.size(); }
+    /// The element at `index` (from 0), or null.
+    MapElement* Element(std::size_t index) const;
+    bool HasStarted() const { return _started; }
+
+    void VisitRefs(engine::RefVisitor& visitor) override;
+
+protected:
+    /// The engine's start callback: the window's start, once.
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void StartOnce();
+    void LiftProgression(bool lift);
+    void PlaceButtonOn(std::size_t index);
+
+    GameModel* _game = nullptr;
+    engine::Event<>::Subscription _levelBought;
+    bool _started = false;
+};
+
+}  // namespace game

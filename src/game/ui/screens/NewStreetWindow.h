@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "game/ui/framework/BaseWindow.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class BaseButton;
+class GameModel;
+
+/// The welcome to a new street: the income multiplier the player got and the street's gift (15 crystals
+/// on street 2), flown to the counters when the player continues.
+///
+/// Made from its template on the first `GameUI::Get<NewStreetWindow>()`; the game model opens it after a
+/// street change from the go-to-new-street window. The street-2 crystals are paid once per game (an unlock
+/// flag remembers it), however often the window opens there. Children the runner clicks:
+/// `NewStreetWindow/ContinueButton`.
+class NewStreetWindow final : public engine::ComponentOf<NewStreetWindow, BaseWindow> {
+public:
+    /// The crystals the second street gives.
+    static constexpr double STREET_TWO_HARD = 15.0;
+    /// The boost run on every new street (the income boost).
+    static constexpr std::int32_t NEW_STREET_BOOST_ID = 9;
+
+    NewStreetWindow() = default;
+    NewStreetWindow(const NewStreetWindow& other) = default;
+
+    // Editor values.
+    engine::Ref<engine::Text> _title;
+    engine::Ref<engine::Text> _youGotText;
+    engine::Ref<engine::Text> _incomeText;
+    engine::Ref<engine::Text> _boxesText;
+    engine::Ref<engine::Image> _image;
+    engine::Ref<BaseButton> _continueButton;
+    /// Boxes given on streets 3 and later.
+    std::int32_t _boxes = 0;
+
+    /// Wires the continue button and writes the texts, then the window `Init`.
+    void Init() override;
+    /// Pays the street's gift, writes the income line, runs the new-street boost, then the window `Open`.
+    BaseWindow* Open() override;
+    void UpdateLocalization() override;
+    /// Closes and flies the gift's bubbles from the continue button.
+    void OnPressedContinue();
+    /// The crystals the last opening paid (0 when the street had none to give or they were paid before).
+    double PaidHard() const { return _paidHard; }
+
+    BaseButton* Button() const { return _continueButton.Get(); }
+
+    void VisitRefs(engine::RefVisitor& visitor) override;
+
+private:
+    /// Boosts arrive later; the new-street boost is asked for here and does nothing yet.
+    void RunNewStreetBoost();
+
+    GameModel* _game = nullptr;
+    /// The crystals this opening paid; they are what the bubbles show.
+    double _paidHard = 0.0;
+};
+
+}  // namespace game

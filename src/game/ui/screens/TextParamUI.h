@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/ui/screens/GameParamUI.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class GameParam;
+class TextAutoSize;
+
+/// A label bound to one parameter: it redraws itself whenever the parameter's value or level changes, so a
+/// screen binds it once. Currencies show with their icon, prices with the soft icon, both in the short
+/// number form; every other type shows the integer part of its value (levels, hours, counters).
+///
+/// A component its screen's template places (see `content::BuildTextParamUI`). The screen calls
+/// `SetParam` to bind and `Destroy` when it lets the label go (before pooling a row, on rebinding to
+/// nothing); binding again drops the previous binding. A label that is destroyed or unbound never draws
+/// again on a later change.
+class TextParamUI final : public engine::ComponentOf<TextParamUI, GameParamUI> {
+public:
+    TextParamUI() = default;
+    TextParamUI(const TextParamUI& other);
+    ~TextParamUI() override;
+
+    // Editor values.
+    engine::Ref<engine::Text> _text;
+    /// May be null; when present the text goes through it so its panel fits.
+    engine::Ref<TextAutoSize> _textAutoSize;
+
+    /// Binds `gameParam` and draws it. Null is logged ("Cannot set null game param") and changes nothing.
+    void SetParam(std::shared_ptr<GameParam> gameParam);
+    /// Draws the bound parameter by its type; nothing without one.
+    void Redraw();
+    /// Through the auto-size when present, else straight to the label.
+    void SetText(std::string text);
+    /// Stops following the parameter; the label keeps its last text.
+    void Destroy();
+
+    const std::shared_ptr<GameParam>& BoundParam() const { return _gameParam; }
+    /// Whether a change of the parameter still redraws the label.
+    bool Subscribed() const;
+    /// The label's text (empty without a label).
+    const std::string& Label() const;
+
+    /// The text a parameter of `type` with `value` reads.
+    static std::string Format(GameParamType type, double value);
+
+    void VisitRefs(engine::RefVisitor& visitor) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<GameParam> _gameParam;
+    engine::Event<>::Subscription _levelChanged;
+    engine::Event<>::Subscription _valueUpdated;
+};
+
+}  // namespace game
