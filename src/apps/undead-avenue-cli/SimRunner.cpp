@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "Autoplay.h"
 #include "BalanceCommands.h"
 #include "CommandLine.h"
 #include "SessionSetup.h"
@@ -63,6 +64,7 @@ public:
             loader->StateChangedEvent.Subscribe([this](game::LoaderState state) { TellLoaderState(state); });
         }
         ReportLoaderState();
+        if (_options.autoplay) _autoplay = std::make_unique<Autoplay>(*_session, _options.fps);
 
         const std::optional<std::int64_t> limit = _options.FrameLimit();
         std::optional<engine::ScriptPlayer> player;
@@ -73,7 +75,14 @@ public:
                 if (player->QuitRequested()) break;
             }
             if (!limit) break;
-            RunFrame(player ? player->TakePendingEvents() : std::vector<engine::InputEvent>{});
+            std::vector<engine::InputEvent> events =
+                player ? player->TakePendingEvents() : std::vector<engine::InputEvent>{};
+            // The autoplay plays the frames the script leaves over.
+            if (_autoplay) {
+                std::vector<engine::InputEvent> played = _autoplay->NextFrame();
+                events.insert(events.end(), played.begin(), played.end());
+            }
+            RunFrame(events);
         }
 
         if (_options.dump) Dump(*_options.dump);
@@ -88,6 +97,7 @@ public:
         _session->RunFrame(_backend.NextFrame(events));
         _inFrame = false;
         ++_frames;
+        if (_autoplay) _autoplay->AfterFrame();
         ReportLoaderState();
         if (_report.is_open() && _frames % _options.fps == 0) {
             _report << BuildReportLine(*_session).Dump() << '\n';
@@ -98,7 +108,9 @@ public:
         return FindInterfaceElement(*_session, path);
     }
     void Dump(const std::string& file) override {
-        if (!WriteOutput(file, BuildDump(*_session, _log).Dump(2))) {
+        engine::JsonValue dump = BuildDump(*_session, _log);
+        if (_autoplay) dump.Set("autoplay", _autoplay->Report());
+        if (!WriteOutput(file, dump.Dump(2))) {
             std::fprintf(stderr, "undead-avenue-cli: cannot write the dump to %s\n", file.c_str());
             _failed = true;
         }
@@ -132,6 +144,7 @@ private:
     engine::RecordingAudioOutput _audio;
     std::unique_ptr<SessionSetup> _setup;
     game::GameSession* _session = nullptr;
+    std::unique_ptr<Autoplay> _autoplay;
     std::shared_ptr<const game::GameBalance> _balance;
     std::ofstream _report;
     std::int64_t _frames = 0;

@@ -152,10 +152,6 @@ void BuildProgressRow(game::HUD& hud, engine::UiBuilder& ui, engine::GameObject&
     engine::UiBuilder::Stretch(slider.GameObject());
     hud._sliderProgressUI = &slider;
 
-    engine::GameObject& newStreet = ui.Child(root, "NewStreetButton");
-    engine::UiBuilder::Place(newStreet, {1.0f, 1.0f}, {-130.0f, PROGRESS_ROW_Y}, {220.0f, 110.0f});
-    hud._newStreetButton = &HudButton(ui, newStreet, GREEN, "GO!", 40.0f);
-
     // The daily challenge has no system yet; its picture is authored and hidden.
     engine::GameObject& challenge = ui.Child(root, "ChallengeImage");
     engine::UiBuilder::Place(challenge, {0.0f, 1.0f}, {110.0f, PROGRESS_ROW_Y - 130.0f}, {120.0f, 120.0f});

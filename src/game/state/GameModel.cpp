@@ -414,6 +414,8 @@ void GameModel::SpawnBoss(engine::Vector3 position) {
     if (_car != nullptr) _car->SetState(CarState::Stop);
     if (_inputModel != nullptr) _inputModel->HasBoss = true;
     _bossModel->SpawnView(MainGame::BossContainer(), true, nullptr);
+    // Starting binds the new view's selection collider to the boss, so taps, swipes and bullets reach it.
+    _bossModel->Start();
     _bossModel->InitBoss(_car);
     _bossModel->SetPosition(position);
     if (GameCamera* camera = GameCamera::Instance()) camera->ZoomOut();

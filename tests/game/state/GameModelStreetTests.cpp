@@ -23,6 +23,7 @@
 #include "game/street/InputModel.h"
 #include "game/street/MapModel.h"
 #include "game/street/MapView.h"
+#include "game/street/ModelSelectionCollider.h"
 #include "game/street/PhysicsLayers.h"
 #include "game/street/TileView.h"
 #include "game/street/ZombieContainer.h"
@@ -125,6 +126,12 @@ TEST(GameModelStreet, ABossOnTheStreetStopsTheStreetAndCannotBeSpawnedAgain) {
     const engine::Vector3 first = s.AheadOfCar(20.0f);
     model.SpawnBoss(first);
     ASSERT_TRUE(model.BossOnScene());
+    game::ModelSelectionCollider* target = model.Boss()->SelectionCollider();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Model, model.Boss()) << "taps, swipes and bullets on the boss reach its model";
+    const double touches = model.Boss()->TouchesLeft();
+    target->OnRaycast();
+    EXPECT_EQ(model.Boss()->TouchesLeft(), touches - 1.0);
     const engine::Vector3 placed = model.Boss()->Transform()->Position();
     EXPECT_EQ(model.Car()->GetCarState(), game::CarState::Stop);
     EXPECT_TRUE(game::Models::Get<game::InputModel>()->HasBoss);

@@ -13,7 +13,6 @@
 #include "game/street/SceneInteractionModel.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/GameUI.h"
-#include "game/ui/screens/GoToNextStreetWindow.h"
 #include "game/ui/screens/ItemsWindow.h"
 #include "game/ui/screens/MapWindow.h"
 #include "game/ui/screens/SliderProgressUI.h"
@@ -30,7 +29,6 @@ HUD::HUD(const HUD& other)
       _currentLocationImage(other._currentLocationImage),
       _storeButton(other._storeButton),
       _mapWindowButton(other._mapWindowButton),
-      _newStreetButton(other._newStreetButton),
       _sliderProgressUI(other._sliderProgressUI),
       _animation(other._animation),
       _vignette(other._vignette) {}
@@ -45,7 +43,6 @@ void HUD::VisitRefs(engine::RefVisitor& visitor) {
     visitor(_currentLocationImage);
     visitor(_storeButton);
     visitor(_mapWindowButton);
-    visitor(_newStreetButton);
     visitor(_sliderProgressUI);
     visitor(_animation);
     visitor(_vignette);
@@ -62,11 +59,6 @@ void HUD::Init() {
             engine::Event<>::Subscription(map->OnChangeLocation, [this] { ChangeCurrentLocationImage(); });
     if (BaseButton* button = _mapWindowButton.Get()) button->SetCallback([this] { OpenMapWindow(); });
     if (BaseButton* button = _storeButton.Get()) button->SetCallback([this] { OpenItemsWindow(); });
-    if (BaseButton* button = _newStreetButton.Get()) {
-        button->SetCallback([this] { OpenNewStreetWindow(); });
-        // Shown once the street's goal is reached (see `SetProgress`).
-        button->GameObject().SetActive(false);
-    }
     if (engine::Animation* animation = _animation.Get()) {
         _vignetteSubscription = engine::Event<const std::string&, engine::Color>::Subscription(
             animation->ColorSampled, [this](const std::string&, engine::Color color) {
@@ -171,14 +163,6 @@ void HUD::UpdateStore() {
 void HUD::SetProgress(std::shared_ptr<GameProgress> gameProgress) {
     if (!gameProgress) return;
     if (SliderProgressUI* slider = _sliderProgressUI.Get()) slider->SetProgress(gameProgress);
-    std::weak_ptr<GameProgress> watched = gameProgress;
-    auto redraw = [this, watched] {
-        const std::shared_ptr<GameProgress> progress = watched.lock();
-        if (BaseButton* button = _newStreetButton.Get())
-            button->GameObject().SetActive(progress && progress->ProgressValue() >= 1.0);
-    };
-    _progressSubscription = engine::Event<>::Subscription(gameProgress->UpdatedEvent, redraw);
-    redraw();
 }
 
 void HUD::MoveCurrencyToOverlay() {
@@ -204,10 +188,6 @@ void HUD::OpenItemsWindow() {
 
 void HUD::OpenMapWindow() {
     if (MapWindow* map = GameUI::Get<MapWindow>()) map->Open();
-}
-
-void HUD::OpenNewStreetWindow() {
-    if (GoToNextStreetWindow* next = GameUI::Get<GoToNextStreetWindow>()) next->Open();
 }
 
 }  // namespace game

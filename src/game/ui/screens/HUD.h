@@ -30,7 +30,8 @@ class TextParamUI;
 /// HUD number 1 in the `HudContainer`, initialised by `GameUI::Init`, opened by the game model when loading
 /// ends and kept open. `Open` binds the counters to the current street and starts listening to the unlock
 /// flags; `Close` stops both and ends the scene-input listener. Children the runner clicks: `ItemsButton`,
-/// `MapWindowButton`, `NewStreetButton`.
+/// `MapWindowButton`. The street is changed through the map only: the HUD has no button for the
+/// go-to-new-street window, whose street change keeps the street and resets the money.
 class HUD final : public engine::ComponentOf<HUD, BaseHud> {
 public:
     /// The vignette's clip.
@@ -50,8 +51,6 @@ public:
     /// Opens the items window (the upgrade shop).
     engine::Ref<BaseButton> _storeButton;
     engine::Ref<BaseButton> _mapWindowButton;
-    /// Opens the window that buys the next street.
-    engine::Ref<BaseButton> _newStreetButton;
     engine::Ref<SliderProgressUI> _sliderProgressUI;
     /// Plays the vignette's pulse; its colour track tints `_vignette`.
     engine::Ref<engine::Animation> _animation;
@@ -92,7 +91,6 @@ public:
 private:
     void OpenItemsWindow();
     void OpenMapWindow();
-    void OpenNewStreetWindow();
     void SetPieceActive(GamePlayElement element, bool active);
 
     std::shared_ptr<GameParam> _softParam;
@@ -100,7 +98,6 @@ private:
     engine::Event<GameFlag, bool>::Subscription _flagsSubscription;
     engine::Event<const std::string&, engine::Color>::Subscription _vignetteSubscription;
     engine::Event<>::Subscription _locationSubscription;
-    engine::Event<>::Subscription _progressSubscription;
 };
 
 }  // namespace game

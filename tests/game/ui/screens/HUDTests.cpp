@@ -159,7 +159,7 @@ TEST(HUD, CountersShowTheCurrenciesAndRedrawOnEveryChange) {
     EXPECT_NE(hard->Label().find("<sprite name=Hard>"), std::string::npos);
 }
 
-TEST(HUD, ProgressBarFollowsTheStreetGoalAndTheNewStreetButtonWaitsForIt) {
+TEST(HUD, ProgressBarFollowsTheStreetGoal) {
     Street street;
     ASSERT_NE(street.hud, nullptr);
     std::shared_ptr<game::GameProgress> goal =
@@ -168,19 +168,13 @@ TEST(HUD, ProgressBarFollowsTheStreetGoalAndTheNewStreetButtonWaitsForIt) {
     game::SliderProgressUI* bar = street.hud->_sliderProgressUI.Get();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->BoundProgress(), goal);
-    engine::GameObject& newStreet = street.hud->_newStreetButton->GameObject();
 
-    struct Step {
-        double shareOfGoal;
-        bool newStreetShown;
-    };
-    const Step steps[] = {{0.0, false}, {0.25, false}, {0.5, false}, {1.0, true}};
+    const double shares[] = {0.0, 0.25, 0.5, 1.0};
     const double target = goal->TargetValue();
     ASSERT_GT(target, 0.0);
-    for (const Step& step : steps) {
-        goal->SetValue(target * step.shareOfGoal, true);
-        EXPECT_FLOAT_EQ(bar->_slider->Value(), static_cast<float>(step.shareOfGoal)) << step.shareOfGoal;
-        EXPECT_EQ(newStreet.ActiveSelf(), step.newStreetShown) << step.shareOfGoal;
+    for (const double share : shares) {
+        goal->SetValue(target * share, true);
+        EXPECT_FLOAT_EQ(bar->_slider->Value(), static_cast<float>(share)) << share;
     }
     // Money earned moves the bar too: the goal is the money made on the street.
     goal->SetValue(0.0, true);
@@ -245,14 +239,14 @@ TEST(HUD, TheHudsButtonsOpenTheirWindows) {
         EXPECT_EQ(street.Stack(), (std::vector<std::string>{"HUD", row.window})) << row.button;
     }
 
-    // The new-street button shows once the street's goal is reached.
+    // The street changes through the map only, even with the street's goal reached: the go-to-new-street
+    // window would keep the street and take the money.
     Street street;
-    EXPECT_FALSE(street.Tap("NewStreetButton")) << "hidden before the goal is reached";
     std::shared_ptr<game::GameProgress> goal =
         street.model->CurrentData()->GetProgress(GameParamType::LevelProgression);
     goal->SetValue(goal->TargetValue(), true);
-    ASSERT_TRUE(street.Tap("NewStreetButton"));
-    EXPECT_EQ(street.Stack(), (std::vector<std::string>{"HUD", "GoToNextStreetWindow"}));
+    EXPECT_FALSE(street.Tap("NewStreetButton"));
+    EXPECT_EQ(street.Stack(), (std::vector<std::string>{"HUD"}));
 }
 
 TEST(HUD, ButtonsOfSystemsNotInTheGameStayLocked) {
