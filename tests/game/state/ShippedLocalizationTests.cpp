@@ -32,6 +32,7 @@
 #include "game/ui/framework/BaseBehaviour.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
 #include "game/ui/framework/ScreenTemplates.h"
+#include "game/ui/screens/ItemsWindow.h"
 
 namespace shipped_localization_tests {
 
@@ -296,8 +297,7 @@ std::vector<AskedKey> CodeKeys() {
          "You get {0}<sprite name=Soft> for ram zombies", "Chance {0}% to critical shot",
          "Increase chance to spawn big victim by {0}", "Upgrade soldiers weapon"});
     add("ItemsWindow, MapWindow and MapNextLevelUI on the last car or street", {"Coming Soon."});
-    // ItemsWindow's "Buy new car" key holds a line break, which no sheet cell can carry (a line is a row), so
-    // the button shows the key itself until that key is written without one.
+    add("ItemsWindow new-car button", {game::ItemsWindow::NEW_CAR_PRICE_KEY, game::ItemsWindow::NEW_CAR_LEVEL_KEY});
     return keys;
 }
 

@@ -164,14 +164,10 @@ void ItemsWindow::Redraw() {
     button->SetInteractable(affordable && _isCompleted);
     if (label == nullptr) return;
     if (_isCompleted) {
-        label->SetText(Localization::Localized("Buy new car\n " + PrettyPrint::ToFormattedString(_carPrice, "0.##") +
-                                               " <sprite name=Soft>"));
+        // Keys without line breaks, so the workbook can carry them; the texts hold the price or level as "##".
+        label->SetText(Localization::Localized(NEW_CAR_PRICE_KEY, PrettyPrint::ToFormattedString(_carPrice, "0.##")));
     } else {
-        std::string text = Localization::Localized("Buy new car\n Level {0} is required");
-        const std::string level = std::to_string(CarLevel() + 1);
-        for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + level.size()))
-            text.replace(at, 3, level);
-        label->SetText(text);
+        label->SetText(Localization::Localized(NEW_CAR_LEVEL_KEY, std::to_string(CarLevel() + 1)));
     }
 }
 

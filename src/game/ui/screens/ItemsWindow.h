@@ -37,6 +37,9 @@ class SliderProgressUI;
 /// car) and `ItemsWindow/CloseButton`.
 class ItemsWindow final : public engine::ComponentOf<ItemsWindow, BaseWindow> {
 public:
+    /// The new-car button's texts: the car's price once every row is capped, else the car level it needs.
+    static constexpr const char* NEW_CAR_PRICE_KEY = "buy_new_car_price";
+    static constexpr const char* NEW_CAR_LEVEL_KEY = "buy_new_car_level";
     /// Rows warmed up in the pool.
     static constexpr int MAX_ITEMS = 10;
 

@@ -300,9 +300,9 @@ TEST(ItemsWindow, TheNewCarButtonAsksForTheNextLevelUntilEveryRowIsCapped) {
     game::BaseButton& newCar = *shop.window->_upgradeFishButton;
     EXPECT_FALSE(newCar.Interactable()) << "money alone does not buy the car";
     EXPECT_FALSE(shop.window->GetEvolution());
-    std::string required = game::Localization::Localized("Buy new car\n Level {0} is required");
-    required.replace(required.find("{0}"), 3, "2");
-    EXPECT_EQ(Label(shop.window->_upgradeFishText), required);
+    EXPECT_EQ(Label(shop.window->_upgradeFishText),
+              game::Localization::Localized(game::ItemsWindow::NEW_CAR_LEVEL_KEY, std::string("2")));
+    EXPECT_NE(Label(shop.window->_upgradeFishText).find('2'), std::string::npos) << "the level it needs is shown";
 
     shop.CapEveryRow();
     ASSERT_TRUE(shop.window->IsCompleted());
