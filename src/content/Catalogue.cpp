@@ -10,6 +10,7 @@
 #include "content/templates/MapTemplates.h"
 #include "content/templates/OfflineTemplates.h"
 #include "content/templates/PopupTemplates.h"
+#include "content/templates/SettingsTemplates.h"
 #include "content/templates/SwipeTrailTemplate.h"
 #include "content/templates/WeaponTemplates.h"
 #include "content/templates/WidgetTemplates.h"
@@ -44,6 +45,7 @@ void RegisterCatalogue() {
     RegisterItemsTemplates();
     RegisterMapTemplates();
     RegisterOfflineTemplates();
+    RegisterSettingsTemplates();
 }
 
 }  // namespace content

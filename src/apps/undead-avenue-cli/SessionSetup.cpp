@@ -6,6 +6,7 @@
 #include "backends/headless/RealLocalClock.h"
 #include "content/Catalogue.h"
 #include "content/layouts/MainScene.h"
+#include "content/sprites/SpriteCatalogue.h"
 #include "engine/app/Engine.h"
 #include "engine/storage/FilePreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
@@ -26,13 +27,15 @@ SessionSetup::SessionSetup(engine::Engine& engine, const Options& options) {
     sessionOptions.seed = options.seed;
     sessionOptions.developerKeys = options.developerKeys;
     std::shared_ptr<const game::GameBalance> balance = options.balance;
-    _session = std::make_unique<game::GameSession>(engine, sessionOptions, [&engine, balance, device = options.device] {
-        // A balance given by the caller replaces the shipped asset before loading starts.
-        if (balance) game::GameBalance::Use(balance);
-        game::SafeArea::SetSim(static_cast<game::DeviceType>(device));
-        content::RegisterCatalogue();
-        content::BuildMainScene(engine.GetScene());
-    });
+    _session = std::make_unique<game::GameSession>(
+        engine, sessionOptions, [&engine, balance, device = options.device, sprites = options.paintSprites] {
+            // A balance given by the caller replaces the shipped asset before loading starts.
+            if (balance) game::GameBalance::Use(balance);
+            game::SafeArea::SetSim(static_cast<game::DeviceType>(device));
+            content::RegisterCatalogue();
+            if (sprites) content::RegisterSprites();
+            content::BuildMainScene(engine.GetScene());
+        });
 }
 
 SessionSetup::~SessionSetup() = default;

@@ -38,6 +38,9 @@ public:
         int device = 0;
         /// Where the game's sound goes (a sound device, or a recorder); null plays nothing.
         engine::IAudioOutput* audio = nullptr;
+        /// Paints the interface pictures (the desktop game draws them; the runner and the tests only need
+        /// their names, and painting costs seconds in a debug build).
+        bool paintSprites = false;
     };
 
     SessionSetup(engine::Engine& engine, const Options& options);

@@ -52,6 +52,7 @@ DesktopGame::DesktopGame(sdl::SdlBackend& backend, const Setup& setup, engine::C
     options.seed = setup.seed;
     options.developerKeys = setup.developerKeys;
     options.audio = &_audio;
+    options.paintSprites = true;
     _setup = std::make_unique<cli::SessionSetup>(_engine, options);
 }
 
@@ -73,6 +74,7 @@ double DesktopGame::MeasuredFrameRate() const {
 
 void DesktopGame::Draw() {
     _painter.Paint(Session(), _drawList);
+    _backend.Renderer().SyncTextures(_painter.Textures());
     _backend.Renderer().Draw(_drawList.Build());
 }
 

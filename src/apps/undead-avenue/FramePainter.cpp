@@ -1,48 +1,38 @@
 #include "FramePainter.h"
 
-#include <vector>
-
+#include "content/sprites/SpriteCatalogue.h"
+#include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/ui/Image.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Font.h"
 #include "game/frame/Context.h"
 #include "game/frame/GameSession.h"
 #include "game/street/GameCamera.h"
-#include "game/ui/screens/LoadingWindow.h"
 
 namespace desktop {
+
+FramePainter::FramePainter() : _interface(_textures, engine::UiRenderer::Options{INTERFACE_LAYER}) {
+    _interface.SetArtSource([](const engine::Sprite& sprite) { return content::ArtOf(sprite); });
+    _interface.SetInlineSprites([](std::string_view name) { return content::InlineSprite(name); });
+    // A font is named after its file under the assets (the interface's default font is).
+    _interface.SetFontFiles([this](const engine::Font& font) -> std::optional<std::string> {
+        if (_assets == nullptr) return std::nullopt;
+        return _assets->ReadText(font.Name());
+    });
+}
 
 void FramePainter::Paint(game::GameSession& session, engine::DrawList& list) {
     list.Clear();
     list.SetClearColor(STREET_COLOR);
-    {
-        game::ContextScope scope(session.GetContext());
-        if (const engine::Camera* camera = game::GameCamera::EngineCam()) {
-            if (camera->IsActiveAndEnabled()) _scene.Draw(session.GetEngine().GetScene(), *camera, list);
-        }
-    }
-    // The live window, not a template copy: templates wait under an inactive root.
-    const game::LoadingWindow* loading = session.GetEngine().GetScene().FindObjectOfType<game::LoadingWindow>();
-    if (loading == nullptr) return;
-
-    std::vector<engine::Image*> images;
-    loading->GameObject().GetComponentsInChildren<engine::Image>(images, false);
-    for (const engine::Image* image : images) {
-        if (!image->IsActiveAndEnabled()) continue;
-        const engine::RectTransform* rect = image->GameObject().GetRectTransform();
-        if (rect == nullptr) continue;
-        engine::Rect area = rect->WorldRect();
-        if (image->GetType() == engine::Image::Type::Filled) {
-            if (image->GetFillMethod() == engine::Image::FillMethod::Vertical) {
-                area.height *= image->FillAmount();
-            } else {
-                area.width *= image->FillAmount();
-            }
-        }
-        list.AddRect(area, image->GetColor(), {INTERFACE_LAYER, 0.0f});
-    }
+    engine::Engine& engine = session.GetEngine();
+    _assets = &engine.Assets();
+    game::ContextScope scope(session.GetContext());
+    const engine::Camera* street = game::GameCamera::EngineCam();
+    if (street != nullptr && !street->IsActiveAndEnabled()) street = nullptr;
+    if (street != nullptr) _scene.Draw(engine.GetScene(), *street, list);
+    // The boss's health bar is a canvas in the street: it needs the street's camera.
+    _interface.Draw(engine.GetScene(), list, street);
 }
 
 }  // namespace desktop

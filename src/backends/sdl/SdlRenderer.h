@@ -11,6 +11,7 @@
 
 #include "backends/sdl/RgbaImage.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextureSet.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -46,6 +47,12 @@ public:
     bool SetTexture(engine::TextureId id, int width, int height, std::span<const std::uint8_t> rgba,
                     std::string* error);
     void RemoveTexture(engine::TextureId id);
+    /// Brings the textures of `textures` up to date: uploads those added or changed since the last call and
+    /// drops those it removed. Textures set directly with `SetTexture` are left alone. Cheap when nothing
+    /// changed; a texture that fails to upload is warned about and tried again on its next change.
+    void SyncTextures(const engine::TextureSet& textures);
+    /// Uploads made by `SyncTextures` so far.
+    int TextureUploads() const { return _uploads; }
 
     std::string Name() const;
     /// Geometry calls made by the last `Draw`.
@@ -62,6 +69,11 @@ private:
     std::set<engine::TextureId> _warnedTextures;
     std::vector<SDL_Vertex> _scratch;
     int _drawCalls = 0;
+    // The versions of the texture set's textures as last uploaded, and the set's revision then.
+    std::map<engine::TextureId, std::uint64_t> _synced;
+    std::uint64_t _syncedRevision = 0;
+    bool _everSynced = false;
+    int _uploads = 0;
 };
 
 }  // namespace sdl

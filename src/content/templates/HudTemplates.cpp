@@ -110,10 +110,9 @@ void BuildVignette(game::HUD& hud, engine::UiBuilder& ui, engine::GameObject& ro
 }
 
 void BuildTopRow(game::HUD& hud, engine::UiBuilder& ui, engine::GameObject& root) {
-    hud._soft =
-        &BuildCounter(ui, root, "SoftCurrency", game::GamePlayElement::SoftCurrency, {0.0f, 1.0f}, 230.0f, SOFT);
+    hud._soft = &BuildCounter(ui, root, "SoftCurrency", game::GamePlayElement::SoftCurrency, {0.0f, 1.0f}, 30.0f, SOFT);
     hud._hard =
-        &BuildCounter(ui, root, "HardCurrency", game::GamePlayElement::HardCurrency, {1.0f, 1.0f}, -330.0f, HARD);
+        &BuildCounter(ui, root, "HardCurrency", game::GamePlayElement::HardCurrency, {1.0f, 1.0f}, -150.0f, HARD);
 
     // Tokens have no system yet: the counter is authored but stays hidden.
     engine::GameObject& potion = ui.Child(root, "PotionCurrency");
@@ -127,10 +126,10 @@ void BuildTopRow(game::HUD& hud, engine::UiBuilder& ui, engine::GameObject& root
     potion.SetActive(false);
 
     engine::GameObject& settings = ui.Child(root, "SettingsButton");
-    engine::UiBuilder::Place(settings, {1.0f, 1.0f}, {-75.0f, TOP_ROW_Y}, {110.0f, 110.0f});
+    engine::UiBuilder::Place(settings, {1.0f, 1.0f}, {-20.0f, TOP_ROW_Y}, {110.0f, 110.0f});
     Mark(settings, game::GamePlayElement::SettingsButton);
-    // The settings window is not in the game yet: the gear is shown, greyed and locked.
-    HudButton(ui, settings, DISABLED, "...", 44.0f).SetInteractable(false);
+    // The gear opens the settings window.
+    hud._settingsButton = &HudButton(ui, settings, BLUE, "\u2699", 64.0f);
 }
 
 void BuildProgressRow(game::HUD& hud, engine::UiBuilder& ui, engine::GameObject& root) {
@@ -142,7 +141,7 @@ void BuildProgressRow(game::HUD& hud, engine::UiBuilder& ui, engine::GameObject&
     hud._currentLocationImage = &ui.AddImage(picture, ICON, false);
 
     engine::GameObject& progression = ui.Child(root, "Progression");
-    engine::UiBuilder::Place(progression, {0.5f, 1.0f}, {0.0f, PROGRESS_ROW_Y}, {600.0f, 70.0f});
+    engine::UiBuilder::Place(progression, {0.5f, 1.0f}, {60.0f, PROGRESS_ROW_Y}, {600.0f, 70.0f});
     Mark(progression, game::GamePlayElement::Progression);
     BarStyle bar;
     bar.fill = SOFT;
@@ -222,10 +221,10 @@ void BuildBottomRow(game::HUD& hud, engine::UiBuilder& ui, engine::GameObject& r
     engine::UiBuilder::Place(items, {0.5f, 0.5f}, {-100.0f, 0.0f}, {320.0f, BOTTOM_HEIGHT});
     hud._storeButton = &HudButton(ui, items, GREEN, "UPGRADE", 46.0f);
 
-    BuildBottomButton(ui, bar, "StoreButton", game::GamePlayElement::StoreButton, 130.0f, 220.0f, BLUE);
+    BuildBottomButton(ui, bar, "StoreButton", game::GamePlayElement::StoreButton, 190.0f, 220.0f, BLUE);
 
     game::HUDBottomButton& castle =
-        BuildBottomButton(ui, bar, "CastleButton", game::GamePlayElement::CastleButton, 350.0f, 180.0f, DISABLED);
+        BuildBottomButton(ui, bar, "CastleButton", game::GamePlayElement::CastleButton, 410.0f, 180.0f, DISABLED);
     // Auto-spawn has no control yet: the castle only shows its state.
     castle._button->SetInteractable(false);
     engine::GameObject& marker = ui.Child(castle.GameObject(), "Auto");

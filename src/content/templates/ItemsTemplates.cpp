@@ -120,7 +120,7 @@ void BuildItemUI(game::ItemUI& row, engine::GameObject& root) {
     row._background = &ui.AddImage(background, ROW_SHADE, false);
 
     engine::GameObject& iconBack = ui.Child(root, "IconBack");
-    engine::UiBuilder::Place(iconBack, {0.0f, 0.5f}, {72.0f, 0.0f}, {118.0f, 118.0f});
+    engine::UiBuilder::Place(iconBack, {0.0f, 0.5f}, {14.0f, 0.0f}, {118.0f, 118.0f});
     ui.AddImage(iconBack, ICON_BACK, false);
     engine::GameObject& icon = ui.Child(iconBack, "ItemImage");
     engine::UiBuilder::Stretch(icon, 8.0f, 8.0f, 8.0f, 8.0f);
@@ -131,24 +131,24 @@ void BuildItemUI(game::ItemUI& row, engine::GameObject& root) {
     row._levelIndex = &Label(ui, level, "", 26.0f, LABEL);
 
     engine::GameObject& name = ui.Child(root, "Name");
-    engine::UiBuilder::Place(name, {0.0f, 1.0f}, {390.0f, -32.0f}, {480.0f, 50.0f});
+    engine::UiBuilder::Place(name, {0.0f, 1.0f}, {150.0f, -10.0f}, {480.0f, 50.0f});
     row._name = &Label(ui, name, "", 38.0f, LABEL, engine::TextAlignment::Left);
 
     engine::GameObject& info = ui.Child(root, "Info");
-    engine::UiBuilder::Place(info, {0.0f, 1.0f}, {390.0f, -78.0f}, {480.0f, 44.0f});
+    engine::UiBuilder::Place(info, {0.0f, 1.0f}, {150.0f, -60.0f}, {480.0f, 44.0f});
     row._info = &Label(ui, info, "", 28.0f, DIM_LABEL, engine::TextAlignment::Left);
 
     engine::GameObject& locked = ui.Child(root, "LockedText");
-    engine::UiBuilder::Place(locked, {0.0f, 1.0f}, {390.0f, -78.0f}, {480.0f, 44.0f});
+    engine::UiBuilder::Place(locked, {0.0f, 1.0f}, {150.0f, -60.0f}, {480.0f, 44.0f});
     row._lockedText = &Label(ui, locked, "Locked", 28.0f, DIM_LABEL, engine::TextAlignment::Left);
     locked.SetActive(false);
 
     engine::GameObject& bar = ui.Child(root, "ItemProgress");
-    engine::UiBuilder::Place(bar, {0.0f, 0.0f}, {390.0f, 20.0f}, {480.0f, 16.0f});
+    engine::UiBuilder::Place(bar, {0.0f, 0.0f}, {150.0f, 10.0f}, {480.0f, 16.0f});
     BuildRowBar(row, ui, bar);
 
     engine::GameObject& buy = ui.Child(root, "Buy");
-    engine::UiBuilder::Place(buy, {1.0f, 0.5f}, {-160.0f, 0.0f}, {290.0f, 112.0f});
+    engine::UiBuilder::Place(buy, {1.0f, 0.5f}, {-14.0f, 0.0f}, {290.0f, 112.0f});
     engine::GameObject& state = ui.Child(buy, "StateText");
     engine::UiBuilder::Span(state, {0.0f, 0.5f}, {1.0f, 1.0f});
     row._stateText = &Label(ui, state, "Buy", 36.0f, LABEL);

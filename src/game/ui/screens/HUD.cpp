@@ -13,8 +13,10 @@
 #include "game/street/SceneInteractionModel.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/GameUI.h"
+#include "game/ui/screens/HUDBottomButton.h"
 #include "game/ui/screens/ItemsWindow.h"
 #include "game/ui/screens/MapWindow.h"
+#include "game/ui/screens/SettingsWindow.h"
 #include "game/ui/screens/SliderProgressUI.h"
 #include "game/ui/screens/TextParamUI.h"
 
@@ -29,6 +31,7 @@ HUD::HUD(const HUD& other)
       _currentLocationImage(other._currentLocationImage),
       _storeButton(other._storeButton),
       _mapWindowButton(other._mapWindowButton),
+      _settingsButton(other._settingsButton),
       _sliderProgressUI(other._sliderProgressUI),
       _animation(other._animation),
       _vignette(other._vignette) {}
@@ -43,6 +46,7 @@ void HUD::VisitRefs(engine::RefVisitor& visitor) {
     visitor(_currentLocationImage);
     visitor(_storeButton);
     visitor(_mapWindowButton);
+    visitor(_settingsButton);
     visitor(_sliderProgressUI);
     visitor(_animation);
     visitor(_vignette);
@@ -59,6 +63,7 @@ void HUD::Init() {
             engine::Event<>::Subscription(map->OnChangeLocation, [this] { ChangeCurrentLocationImage(); });
     if (BaseButton* button = _mapWindowButton.Get()) button->SetCallback([this] { OpenMapWindow(); });
     if (BaseButton* button = _storeButton.Get()) button->SetCallback([this] { OpenItemsWindow(); });
+    if (BaseButton* button = _settingsButton.Get()) button->SetCallback([this] { OpenSettingsWindow(); });
     if (engine::Animation* animation = _animation.Get()) {
         _vignetteSubscription = engine::Event<const std::string&, engine::Color>::Subscription(
             animation->ColorSampled, [this](const std::string&, engine::Color color) {
@@ -92,6 +97,16 @@ void HUD::InitParams() {
         if (TextParamUI* hard = _hard.Get()) hard->SetParam(_hardParam);
     }
     SetHudListener(InteractionModel);
+}
+
+void HUD::UpdateLocalization() {
+    BaseHud::UpdateLocalization();
+    // A bottom button's language refresh writes its unlocked label. The HUD stays up under the settings
+    // window, so waiting for its next opening would show a locked button as open until the street changes.
+    if (!IsOpened()) return;
+    for (const engine::Ref<HUDBottomButton>& button : HudButtons) {
+        if (HUDBottomButton* bottom = button.Get()) bottom->Redraw();
+    }
 }
 
 void HUD::ShowGameplayElements(const std::vector<GamePlayElement>& elements) {
@@ -188,6 +203,10 @@ void HUD::OpenItemsWindow() {
 
 void HUD::OpenMapWindow() {
     if (MapWindow* map = GameUI::Get<MapWindow>()) map->Open();
+}
+
+void HUD::OpenSettingsWindow() {
+    if (SettingsWindow* settings = GameUI::Get<SettingsWindow>()) settings->Open();
 }
 
 }  // namespace game

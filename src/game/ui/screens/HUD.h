@@ -24,14 +24,14 @@ class SliderProgressUI;
 class TextParamUI;
 
 /// The HUD of the street: the soft and hard counters, the street's progress bar, the street picture, the
-/// items button (the upgrade shop), the map button, the new-street button, the bottom bar and the timed
-/// buttons, and the red vignette of a boss fight.
+/// items button (the upgrade shop), the map button, the settings button, the new-street button, the bottom
+/// bar and the timed buttons, and the red vignette of a boss fight.
 ///
 /// HUD number 1 in the `HudContainer`, initialised by `GameUI::Init`, opened by the game model when loading
 /// ends and kept open. `Open` binds the counters to the current street and starts listening to the unlock
 /// flags; `Close` stops both and ends the scene-input listener. Children the runner clicks: `ItemsButton`,
-/// `MapWindowButton`. The street is changed through the map only: the HUD has no button for the
-/// go-to-new-street window, whose street change keeps the street and resets the money.
+/// `MapWindowButton`, `SettingsButton`. The street is changed through the map only: the HUD has no button
+/// for the go-to-new-street window, whose street change keeps the street and resets the money.
 class HUD final : public engine::ComponentOf<HUD, BaseHud> {
 public:
     /// The vignette's clip.
@@ -51,6 +51,8 @@ public:
     /// Opens the items window (the upgrade shop).
     engine::Ref<BaseButton> _storeButton;
     engine::Ref<BaseButton> _mapWindowButton;
+    /// Opens the settings window.
+    engine::Ref<BaseButton> _settingsButton;
     engine::Ref<SliderProgressUI> _sliderProgressUI;
     /// Plays the vignette's pulse; its colour track tints `_vignette`.
     engine::Ref<engine::Animation> _animation;
@@ -62,6 +64,9 @@ public:
     /// The counters show the current street's soft money and the hard currency; scene input starts
     /// following the windows above.
     void InitParams() override;
+    /// The labels in the current language; while the HUD is up, the bottom buttons are drawn again so a
+    /// locked one keeps its locked label.
+    void UpdateLocalization() override;
     /// The daily ad status piece is never shown by this HUD.
     void ShowGameplayElements(const std::vector<GamePlayElement>& elements) override;
 
@@ -91,6 +96,7 @@ public:
 private:
     void OpenItemsWindow();
     void OpenMapWindow();
+    void OpenSettingsWindow();
     void SetPieceActive(GamePlayElement element, bool active);
 
     std::shared_ptr<GameParam> _softParam;

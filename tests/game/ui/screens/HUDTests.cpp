@@ -278,7 +278,7 @@ TEST(HUD, ButtonsOfSystemsNotInTheGameStayLocked) {
     }
 
     // Controls with no system behind them cannot be pressed, and the timed buttons are hidden.
-    for (const char* path : {"SettingsButton", "CastleButton"}) {
+    for (const char* path : {"CastleButton"}) {
         game::BaseButton* button = game::InterfaceLookup::FindElement(path)->GetComponent<game::BaseButton>();
         ASSERT_NE(button, nullptr) << path;
         EXPECT_FALSE(button->Interactable()) << path;
