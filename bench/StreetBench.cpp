@@ -12,8 +12,15 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputEvent.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/TextureSet.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Font.h"
 #include "game/frame/Context.h"
 #include "game/frame/GameSession.h"
 #include "game/frame/LoaderModel.h"
@@ -22,6 +29,7 @@
 #include "game/state/GameModel.h"
 #include "game/street/BossModel.h"
 #include "game/street/CarModel.h"
+#include "game/street/GameCamera.h"
 #include "game/street/HordeContainer.h"
 #include "game/street/TurretView.h"
 #include "game/street/ZombieContainer.h"
@@ -61,6 +69,7 @@ public:
         _session->RunFrame(_backend.NextFrame(std::move(events)));
     }
     game::Context& Context() { return _session->GetContext(); }
+    engine::Engine& Engine() { return _engine; }
 
 private:
     engine::CapturingLogSink _log;
@@ -101,6 +110,18 @@ public:
         }
         _game.Frame();
     }
+
+    // What the desktop game paints of this frame: the street through the game camera, then the interface.
+    void Paint(engine::SceneRenderer& scene, engine::UiRenderer& interface, engine::DrawList& list) {
+        game::ContextScope scope(_game.Context());
+        list.Clear();
+        const engine::Camera* camera = game::GameCamera::EngineCam();
+        if (camera != nullptr) scene.Draw(_game.Engine().GetScene(), *camera, list);
+        interface.Draw(_game.Engine().GetScene(), list, camera);
+        benchmark::DoNotOptimize(list.Build());
+    }
+
+    engine::Engine& Engine() { return _game.Engine(); }
 
     int ZombiesAlive() {
         game::ContextScope scope(_game.Context());
@@ -191,6 +212,36 @@ void BM_CrowdedStreetFrame_Baseline(benchmark::State& state) {
         state.SetIterationTime(1.0 / 60.0);
 }
 BENCHMARK(BM_CrowdedStreetFrame_Baseline)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The draw list of one frame of the crowded street at the phone's logical resolution: the street's meshes
+// through the game camera, then the HUD and its texts (glyphs from the atlas), sorted and batched for the
+// backend. Against the 16.7 ms frame budget.
+void BM_CrowdedStreetDrawList(benchmark::State& state) {
+    CrowdedStreet street(true);
+    for (int i = 0; i < 120; ++i)
+        street.Frame();
+    engine::TextureSet textures;
+    engine::SceneRenderer scene;
+    engine::UiRenderer interface(textures, engine::UiRenderer::Options{100});
+    engine::Resources& assets = street.Engine().Assets();
+    interface.SetFontFiles([&assets](const engine::Font& font) { return assets.ReadText(font.Name()); });
+    engine::DrawList list;
+    street.Paint(scene, interface, list);  // the glyphs the HUD shows go into the atlas once
+    std::size_t triangles = 0;
+    for (auto _ : state) {
+        street.Paint(scene, interface, list);
+        triangles = scene.TrianglesDrawn();
+    }
+    state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["items"] = static_cast<double>(list.Items().size());
+}
+BENCHMARK(BM_CrowdedStreetDrawList)->Unit(benchmark::kMicrosecond);
+
+void BM_CrowdedStreetDrawList_Baseline(benchmark::State& state) {
+    for (auto _ : state)
+        state.SetIterationTime(1.0 / 60.0);
+}
+BENCHMARK(BM_CrowdedStreetDrawList_Baseline)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A minute of a typical street as the runner plays it: a finger held over the road ahead of the car, the
 // street's own spawners, timers and boss. Against a minute of wall time, the ratio is wall seconds per game

@@ -18,6 +18,25 @@ namespace engine {
 namespace scene_renderer_detail {
 // How far a triangle's own depth moves it inside its object's place in the order.
 constexpr float WITHIN_OBJECT = 1.0e-3f;
+
+// True when every corner of the box lies beyond one edge of the screen or outside the depth range.
+bool OffScreen(const Camera& camera, const Matrix4x4& toWorld, const MeshBounds& bounds, Vector2 screen,
+               float nearPlane, float farPlane) {
+    bool left = true, right = true, below = true, above = true, nearer = true, farther = true;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 local{(corner & 1) != 0 ? bounds.Max.x : bounds.Min.x,
+                            (corner & 2) != 0 ? bounds.Max.y : bounds.Min.y,
+                            (corner & 4) != 0 ? bounds.Max.z : bounds.Min.z};
+        const Vector3 p = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(local));
+        left = left && p.x < 0.0f;
+        right = right && p.x > screen.x;
+        below = below && p.y < 0.0f;
+        above = above && p.y > screen.y;
+        nearer = nearer && p.z < nearPlane;
+        farther = farther && p.z > farPlane;
+    }
+    return left || right || below || above || nearer || farther;
+}
 }  // namespace scene_renderer_detail
 
 Color SceneRenderer::Shade(Color color, Vector3 normal) const {
@@ -39,6 +58,13 @@ void SceneRenderer::Draw(const Scene& scene, const Camera& camera, DrawList& lis
         if (filter == nullptr || !filter->GetMesh()) continue;
         const Mesh& mesh = *filter->GetMesh();
         const Matrix4x4& toWorld = renderer->Transform().LocalToWorldMatrix();
+        // Whole objects off the screen (most of a long street, a crowd far ahead) are skipped on their
+        // bounds' corners before any triangle is projected.
+        if (!mesh.Bounds.IsEmpty() &&
+            scene_renderer_detail::OffScreen(camera, toWorld, mesh.Bounds, screen, nearPlane, farPlane)) {
+            _culled += mesh.TriangleCount();
+            continue;
+        }
         // Objects are ordered by their centres and triangles only within their object: a long road tile's
         // triangles reach nearer the camera than the car standing on it, and ordering them one by one would
         // draw the road over the car.
