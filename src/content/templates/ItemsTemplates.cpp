@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/TemplateParts.h"
 #include "content/templates/WidgetTemplates.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Color.h"
@@ -52,26 +53,6 @@ constexpr float REPEAT_DELAY = 0.1f;
 engine::UiBuilder MakeBuilder() {
     engine::Engine& engine = game::Context::Current().Engine();
     return engine::UiBuilder(engine.GetScene(), engine.Ui().DefaultFont());
-}
-
-/// A label that lets presses through to the button or row under it.
-engine::Text& Label(engine::UiBuilder& ui, engine::GameObject& object, std::string text, float size,
-                    engine::Color colour, engine::TextAlignment alignment = engine::TextAlignment::Center) {
-    engine::Text& label = ui.AddText(object, std::move(text), size, colour, alignment);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-/// A tappable button: its graphic, the engine button and the game's button, reading its label from
-/// `label` when given.
-template <class B = game::BaseButton>
-B& MakeButton(engine::UiBuilder& ui, engine::GameObject& object, engine::Color colour, engine::Text* label) {
-    ui.AddImage(object, colour);
-    engine::Button& engineButton = object.AddComponent<engine::Button>();
-    B& button = object.AddComponent<B>();
-    button._button = &engineButton;
-    button._text = label;
-    return button;
 }
 
 void BuildRowBar(game::ItemUI& row, engine::UiBuilder& ui, engine::GameObject& parent) {
@@ -128,19 +109,20 @@ void BuildItemUI(game::ItemUI& row, engine::GameObject& root) {
 
     engine::GameObject& level = ui.Child(iconBack, "LevelIndex");
     engine::UiBuilder::Place(level, {0.5f, 0.0f}, {0.0f, 14.0f}, {118.0f, 30.0f});
-    row._levelIndex = &Label(ui, level, "", 26.0f, LABEL);
+    row._levelIndex = &template_parts::PassThroughLabel(ui, level, "", 26.0f, LABEL);
 
     engine::GameObject& name = ui.Child(root, "Name");
     engine::UiBuilder::Place(name, {0.0f, 1.0f}, {150.0f, -10.0f}, {480.0f, 50.0f});
-    row._name = &Label(ui, name, "", 38.0f, LABEL, engine::TextAlignment::Left);
+    row._name = &template_parts::PassThroughLabel(ui, name, "", 38.0f, LABEL, engine::TextAlignment::Left);
 
     engine::GameObject& info = ui.Child(root, "Info");
     engine::UiBuilder::Place(info, {0.0f, 1.0f}, {150.0f, -60.0f}, {480.0f, 44.0f});
-    row._info = &Label(ui, info, "", 28.0f, DIM_LABEL, engine::TextAlignment::Left);
+    row._info = &template_parts::PassThroughLabel(ui, info, "", 28.0f, DIM_LABEL, engine::TextAlignment::Left);
 
     engine::GameObject& locked = ui.Child(root, "LockedText");
     engine::UiBuilder::Place(locked, {0.0f, 1.0f}, {150.0f, -60.0f}, {480.0f, 44.0f});
-    row._lockedText = &Label(ui, locked, "Locked", 28.0f, DIM_LABEL, engine::TextAlignment::Left);
+    row._lockedText =
+        &template_parts::PassThroughLabel(ui, locked, "Locked", 28.0f, DIM_LABEL, engine::TextAlignment::Left);
     locked.SetActive(false);
 
     engine::GameObject& bar = ui.Child(root, "ItemProgress");
@@ -151,8 +133,8 @@ void BuildItemUI(game::ItemUI& row, engine::GameObject& root) {
     engine::UiBuilder::Place(buy, {1.0f, 0.5f}, {-14.0f, 0.0f}, {290.0f, 112.0f});
     engine::GameObject& state = ui.Child(buy, "StateText");
     engine::UiBuilder::Span(state, {0.0f, 0.5f}, {1.0f, 1.0f});
-    row._stateText = &Label(ui, state, "Buy", 36.0f, LABEL);
-    game::BaseButton& button = MakeButton(ui, buy, BUY, nullptr);
+    row._stateText = &template_parts::PassThroughLabel(ui, state, "Buy", 36.0f, LABEL);
+    game::BaseButton& button = template_parts::MakeButton(ui, buy, BUY, nullptr);
     row._purchaseButton = &button;
     AddRepeater(buy);
     engine::GameObject& price = ui.Child(buy, "Price");
@@ -166,7 +148,7 @@ void BuildInfoWindowLevelUp(game::InfoWindowLevelUp& label, engine::GameObject& 
     engine::UiBuilder::Place(root, {0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 80.0f});
     engine::GameObject& text = ui.Child(root, "Text");
     engine::UiBuilder::Stretch(text);
-    engine::Text& value = Label(ui, text, "+", 52.0f, NEW_CAR);
+    engine::Text& value = template_parts::PassThroughLabel(ui, text, "+", 52.0f, NEW_CAR);
     value.SetWordWrap(false);
     label._text = &value;
     label._defaultPos = {0.0f, 200.0f};
@@ -183,7 +165,7 @@ void BuildItemsWindow(game::ItemsWindow& window, engine::UiBuilder& ui) {
 
     engine::GameObject& levelInfo = ui.Child(panel, "FishLevelInfo");
     engine::UiBuilder::Span(levelInfo, {0.0f, 1.0f}, {1.0f, 1.0f}, {120.0f, -100.0f}, {-120.0f, -20.0f});
-    window._fishLevelInfo = &Label(ui, levelInfo, "Level 1", 56.0f, LABEL);
+    window._fishLevelInfo = &template_parts::PassThroughLabel(ui, levelInfo, "Level 1", 56.0f, LABEL);
 
     engine::GameObject& bar = ui.Child(panel, "SliderProgressUI");
     engine::UiBuilder::Span(bar, {0.0f, 1.0f}, {1.0f, 1.0f}, {120.0f, -140.0f}, {-120.0f, -110.0f});
@@ -212,16 +194,16 @@ void BuildItemsWindow(game::ItemsWindow& window, engine::UiBuilder& ui) {
     engine::UiBuilder::Place(newCar, {0.5f, 0.0f}, {0.0f, 95.0f}, {640.0f, 130.0f});
     engine::GameObject& newCarLabel = ui.Child(newCar, "UpgradeFishText");
     engine::UiBuilder::Stretch(newCarLabel, 12.0f, 6.0f, 12.0f, 6.0f);
-    engine::Text& newCarText = Label(ui, newCarLabel, "", 34.0f, LABEL);
+    engine::Text& newCarText = template_parts::PassThroughLabel(ui, newCarLabel, "", 34.0f, LABEL);
     window._upgradeFishText = &newCarText;
-    window._upgradeFishButton = &MakeButton(ui, newCar, NEW_CAR, &newCarText);
+    window._upgradeFishButton = &template_parts::MakeButton(ui, newCar, NEW_CAR, &newCarText);
 
     engine::GameObject& close = ui.Child(panel, "CloseButton");
     engine::UiBuilder::Place(close, {1.0f, 1.0f}, {-60.0f, -60.0f}, {96.0f, 96.0f});
     engine::GameObject& cross = ui.Child(close, "Label");
     engine::UiBuilder::Stretch(cross);
-    engine::Text& crossText = Label(ui, cross, "X", 52.0f, LABEL);
-    MakeButton<game::CloseWindowButton>(ui, close, CLOSE, &crossText);
+    engine::Text& crossText = template_parts::PassThroughLabel(ui, cross, "X", 52.0f, LABEL);
+    template_parts::MakeButton<game::CloseWindowButton>(ui, close, CLOSE, &crossText);
 }
 
 }  // namespace items_templates

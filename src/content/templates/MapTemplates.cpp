@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/templates/TemplateParts.h"
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -52,25 +53,6 @@ constexpr float CARD_WIDTH = 860.0f;
 constexpr float CARD_HEIGHT = 330.0f;
 constexpr float CARD_STEP = 360.0f;
 
-/// A label that lets presses through to the button under it.
-engine::Text& Label(engine::UiBuilder& ui, engine::GameObject& object, std::string text, float size,
-                    engine::Color colour) {
-    engine::Text& label = ui.AddText(object, std::move(text), size, colour);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-/// A tappable button with its graphic, the engine button and the game's button reading `label`.
-template <class B = game::BaseButton>
-B& MakeButton(engine::UiBuilder& ui, engine::GameObject& object, engine::Color colour, engine::Text* label) {
-    ui.AddImage(object, colour);
-    engine::Button& engineButton = object.AddComponent<engine::Button>();
-    B& button = object.AddComponent<B>();
-    button._button = &engineButton;
-    button._text = label;
-    return button;
-}
-
 /// The panel every window of this set opens with: the "Window" child the default animation scales.
 engine::GameObject& Panel(engine::UiBuilder& ui, game::BaseWindow& window, float left, float bottom, float right,
                           float top) {
@@ -87,8 +69,8 @@ void AddCloseButton(engine::UiBuilder& ui, engine::GameObject& panel) {
     engine::UiBuilder::Place(close, {1.0f, 1.0f}, {-60.0f, -60.0f}, {96.0f, 96.0f});
     engine::GameObject& cross = ui.Child(close, "Label");
     engine::UiBuilder::Stretch(cross);
-    engine::Text& crossText = Label(ui, cross, "X", 52.0f, LABEL);
-    MakeButton<game::CloseWindowButton>(ui, close, CLOSE, &crossText);
+    engine::Text& crossText = template_parts::PassThroughLabel(ui, cross, "X", 52.0f, LABEL);
+    template_parts::MakeButton<game::CloseWindowButton>(ui, close, CLOSE, &crossText);
 }
 
 /// A label across the panel at height `y` from its top.
@@ -96,7 +78,7 @@ engine::Text& Line(engine::UiBuilder& ui, engine::GameObject& panel, const char*
                    float size, engine::Color colour) {
     engine::GameObject& line = ui.Child(panel, name);
     engine::UiBuilder::Span(line, {0.0f, 1.0f}, {1.0f, 1.0f}, {60.0f, y - height}, {-60.0f, y});
-    return Label(ui, line, "", size, colour);
+    return template_parts::PassThroughLabel(ui, line, "", size, colour);
 }
 
 game::MapElement& BuildElement(engine::UiBuilder& ui, engine::GameObject& parent, const StreetCard& street,
@@ -117,7 +99,7 @@ game::MapElement& BuildElement(engine::UiBuilder& ui, engine::GameObject& parent
     ui.AddImage(band, NAME_BAND, false);
     engine::GameObject& name = ui.Child(band, "Name");
     engine::UiBuilder::Stretch(name);
-    Label(ui, name, street.name, 38.0f, LABEL);
+    template_parts::PassThroughLabel(ui, name, street.name, 38.0f, LABEL);
     return element;
 }
 
@@ -128,16 +110,16 @@ void BuildNextLevel(game::MapWindow& window, engine::UiBuilder& ui, engine::Game
 
     engine::GameObject& info = ui.Child(holder, "Info");
     engine::UiBuilder::Span(info, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -70.0f}, {0.0f, 0.0f});
-    next._info = &Label(ui, info, "", 40.0f, ACCENT);
+    next._info = &template_parts::PassThroughLabel(ui, info, "", 40.0f, ACCENT);
 
     engine::GameObject& button = ui.Child(holder, "NextLevelButton");
     engine::UiBuilder::Place(button, {0.5f, 0.0f}, {0.0f, 70.0f}, {420.0f, 130.0f});
     engine::GameObject& price = ui.Child(button, "Price");
     engine::UiBuilder::Stretch(price, 12.0f, 6.0f, 12.0f, 6.0f);
-    engine::Text& priceText = Label(ui, price, "", 44.0f, LABEL);
+    engine::Text& priceText = template_parts::PassThroughLabel(ui, price, "", 44.0f, LABEL);
     next._price = &priceText;
     // The price is the button's whole face; it is written by the map, never as a localised label.
-    next._nextLevelButton = &MakeButton(ui, button, GO, nullptr);
+    next._nextLevelButton = &template_parts::MakeButton(ui, button, GO, nullptr);
     window._mapNextLevel = &next;
 }
 
@@ -165,8 +147,8 @@ game::BaseButton& WideButton(engine::UiBuilder& ui, engine::GameObject& panel, c
     engine::UiBuilder::Place(button, {0.5f, 0.0f}, {0.0f, 110.0f}, {560.0f, 140.0f});
     engine::GameObject& label = ui.Child(button, "Label");
     engine::UiBuilder::Stretch(label, 12.0f, 6.0f, 12.0f, 6.0f);
-    engine::Text& text = Label(ui, label, "", 48.0f, LABEL);
-    return MakeButton(ui, button, GO, &text);
+    engine::Text& text = template_parts::PassThroughLabel(ui, label, "", 48.0f, LABEL);
+    return template_parts::MakeButton(ui, button, GO, &text);
 }
 
 void BuildGoToNextStreetWindow(game::GoToNextStreetWindow& window, engine::UiBuilder& ui) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/TemplateParts.h"
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -34,13 +35,6 @@ const engine::Color VIDEO{0.85f, 0.55f, 0.20f, 1.0f};
 const engine::Color CLOSE{0.62f, 0.22f, 0.22f, 1.0f};
 const engine::Color BAR_BACK{0.22f, 0.24f, 0.29f, 1.0f};
 
-engine::Text& Label(engine::UiBuilder& ui, engine::GameObject& object, std::string text, float size,
-                    engine::Color colour) {
-    engine::Text& label = ui.AddText(object, std::move(text), size, colour);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
 /// The dimmed back (a tap on it closes like the close button) and the centred panel the window animation
 /// scales; returns the panel.
 engine::GameObject& Frame(engine::UiBuilder& ui, game::BaseWindow& window, engine::Vector2 size) {
@@ -66,7 +60,7 @@ B& Button(engine::UiBuilder& ui, engine::GameObject& parent, std::string name, e
     ui.AddImage(object, colour);
     engine::GameObject& labelObject = ui.Child(object, "Label");
     engine::UiBuilder::Stretch(labelObject, 10.0f, 6.0f, 10.0f, 6.0f);
-    engine::Text& label = Label(ui, labelObject, std::move(text), 44.0f, LABEL);
+    engine::Text& label = template_parts::PassThroughLabel(ui, labelObject, std::move(text), 44.0f, LABEL);
     engine::Button& engineButton = object.AddComponent<engine::Button>();
     B& button = object.AddComponent<B>();
     button._button = &engineButton;
@@ -85,13 +79,13 @@ void BuildOfflineRewardWindow(game::OfflineRewardWindow& window, engine::UiBuild
 
     engine::GameObject& info = ui.Child(panel, "Info");
     engine::UiBuilder::Span(info, {0.0f, 1.0f}, {1.0f, 1.0f}, {60.0f, -380.0f}, {-60.0f, -120.0f});
-    engine::Text& infoText = Label(ui, info, "", 46.0f, LABEL);
+    engine::Text& infoText = template_parts::PassThroughLabel(ui, info, "", 46.0f, LABEL);
     infoText.SetWordWrap(true);
     window._info = &infoText;
 
     engine::GameObject& value = ui.Child(panel, "Value");
     engine::UiBuilder::Place(value, {0.5f, 0.5f}, {0.0f, -20.0f}, {700.0f, 140.0f});
-    window._value = &Label(ui, value, "0 <sprite name=Soft>", 96.0f, MONEY);
+    window._value = &template_parts::PassThroughLabel(ui, value, "0 <sprite name=Soft>", 96.0f, MONEY);
 
     window._takeButton =
         &Button(ui, panel, "TakeButton", {0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 140.0f}, TAKE, "Take", "");
@@ -101,7 +95,7 @@ void BuildOfflineRewardWindow(game::OfflineRewardWindow& window, engine::UiBuild
 engine::Text& TimeLabel(engine::UiBuilder& ui, engine::GameObject& parent, const char* name, engine::Vector2 anchor) {
     engine::GameObject& object = ui.Child(parent, name);
     engine::UiBuilder::Place(object, anchor, {0.0f, -50.0f}, {240.0f, 60.0f});
-    return Label(ui, object, "", 36.0f, LABEL);
+    return template_parts::PassThroughLabel(ui, object, "", 36.0f, LABEL);
 }
 
 void BuildReturnToGameWindow(game::ReturnToGameWindow& window, engine::UiBuilder& ui) {
@@ -109,17 +103,17 @@ void BuildReturnToGameWindow(game::ReturnToGameWindow& window, engine::UiBuilder
 
     engine::GameObject& title = ui.Child(panel, "Title");
     engine::UiBuilder::Span(title, {0.0f, 1.0f}, {1.0f, 1.0f}, {40.0f, -200.0f}, {-140.0f, -60.0f});
-    window._title = &Label(ui, title, "", 72.0f, TITLE);
+    window._title = &template_parts::PassThroughLabel(ui, title, "", 72.0f, TITLE);
 
     engine::GameObject& text = ui.Child(panel, "Text");
     engine::UiBuilder::Span(text, {0.0f, 1.0f}, {1.0f, 1.0f}, {60.0f, -400.0f}, {-60.0f, -220.0f});
-    engine::Text& body = Label(ui, text, "", 42.0f, LABEL);
+    engine::Text& body = template_parts::PassThroughLabel(ui, text, "", 42.0f, LABEL);
     body.SetWordWrap(true);
     window._text = &body;
 
     engine::GameObject& income = ui.Child(panel, "IncomeLabel");
     engine::UiBuilder::Place(income, {0.5f, 0.5f}, {0.0f, 60.0f}, {700.0f, 120.0f});
-    window._incomeLabel = &Label(ui, income, "", 84.0f, MONEY);
+    window._incomeLabel = &template_parts::PassThroughLabel(ui, income, "", 84.0f, MONEY);
 
     engine::GameObject& sliderObject = ui.Child(panel, "Slider");
     engine::UiBuilder::Place(sliderObject, {0.5f, 0.5f}, {0.0f, -80.0f}, {720.0f, 36.0f});

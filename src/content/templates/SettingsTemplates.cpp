@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/TemplateParts.h"
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -32,24 +33,11 @@ constexpr float ROW_STEP = 140.0f;
 constexpr float LANGUAGE_LABEL_Y = FIRST_ROW_Y - 3.0f * ROW_STEP;
 constexpr float LANGUAGE_BUTTONS_Y = LANGUAGE_LABEL_Y - 140.0f;
 
-engine::Text& Label(engine::UiBuilder& ui, engine::GameObject& object, std::string text, float size,
-                    engine::Color colour, engine::TextAlignment alignment = engine::TextAlignment::Center) {
-    engine::Text& label = ui.AddText(object, std::move(text), size, colour);
-    label.SetRaycastTarget(false);
-    label.SetAlignment(alignment);
-    return label;
-}
-
 /// A tappable button with its graphic and the engine button; every settings button clicks audibly, so a
 /// player who switches the sound back on hears it at once.
 template <class B = game::BaseButton>
-B& MakeButton(engine::UiBuilder& ui, engine::GameObject& object, engine::Color colour, engine::Text* label) {
-    engine::Image& image = ui.AddImage(object, colour);
-    engine::Button& engineButton = object.AddComponent<engine::Button>();
-    B& button = object.AddComponent<B>();
-    button._button = &engineButton;
-    button._image = &image;
-    button._text = label;
+B& ClickingButton(engine::UiBuilder& ui, engine::GameObject& object, engine::Color colour, engine::Text* label) {
+    B& button = template_parts::MakeButton<B>(ui, object, colour, label);
     button._clickSound = game::BaseButton::DEFAULT_CLICK_SOUND;
     return button;
 }
@@ -59,7 +47,7 @@ engine::Text& Line(engine::UiBuilder& ui, engine::GameObject& panel, const char*
                    float size, engine::TextAlignment alignment) {
     engine::GameObject& line = ui.Child(panel, name);
     engine::UiBuilder::Span(line, {0.0f, 1.0f}, {1.0f, 1.0f}, {70.0f, y - height}, {-70.0f, y});
-    return Label(ui, line, "", size, LABEL, alignment);
+    return template_parts::PassThroughLabel(ui, line, "", size, LABEL, alignment);
 }
 
 /// One option row: its label on the left and its toggle on the right, showing the "On"/"Off" picture.
@@ -70,7 +58,7 @@ game::BaseButton& ToggleRow(engine::UiBuilder& ui, engine::GameObject& panel, co
     engine::GameObject& toggle = ui.Child(panel, buttonName);
     engine::UiBuilder::Place(toggle, {1.0f, 1.0f}, {-190.0f, top}, {220.0f, 110.0f});
     // The picture is the whole face of the toggle: white keeps its colours as drawn.
-    return MakeButton(ui, toggle, engine::Color::White(), nullptr);
+    return ClickingButton(ui, toggle, engine::Color::White(), nullptr);
 }
 
 /// A language button, named in its own language so that a player lost in the other one finds it.
@@ -80,8 +68,8 @@ game::BaseButton& LanguageButton(engine::UiBuilder& ui, engine::GameObject& pane
     engine::UiBuilder::Place(button, {0.5f, 1.0f}, {x, LANGUAGE_BUTTONS_Y}, {360.0f, 120.0f});
     engine::GameObject& label = ui.Child(button, "Label");
     engine::UiBuilder::Stretch(label, 12.0f, 6.0f, 12.0f, 6.0f);
-    engine::Text& text = Label(ui, label, caption, 48.0f, INK);
-    return MakeButton(ui, button, game::SettingsWindow::SELECTED_TINT, &text);
+    engine::Text& text = template_parts::PassThroughLabel(ui, label, caption, 48.0f, INK);
+    return ClickingButton(ui, button, game::SettingsWindow::SELECTED_TINT, &text);
 }
 
 void AddCloseButton(engine::UiBuilder& ui, engine::GameObject& panel) {
@@ -89,8 +77,8 @@ void AddCloseButton(engine::UiBuilder& ui, engine::GameObject& panel) {
     engine::UiBuilder::Place(close, {1.0f, 1.0f}, {-60.0f, -60.0f}, {96.0f, 96.0f});
     engine::GameObject& cross = ui.Child(close, "Label");
     engine::UiBuilder::Stretch(cross);
-    engine::Text& crossText = Label(ui, cross, "X", 52.0f, LABEL);
-    MakeButton<game::CloseWindowButton>(ui, close, CLOSE, &crossText);
+    engine::Text& crossText = template_parts::PassThroughLabel(ui, cross, "X", 52.0f, LABEL);
+    ClickingButton<game::CloseWindowButton>(ui, close, CLOSE, &crossText);
 }
 
 void BuildSettingsWindow(game::SettingsWindow& window, engine::UiBuilder& ui) {
