@@ -3,6 +3,7 @@
 #include "content/meshes/MeshCatalogue.h"
 #include "content/templates/BossTemplates.h"
 #include "content/templates/CarTemplates.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/HUDOverlayContainerTemplate.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/ItemsTemplates.h"
@@ -32,6 +33,7 @@ void RegisterCatalogue() {
     RegisterZombieTemplates();
     RegisterBossTemplates();
     RegisterSwipeTrailTemplate();
+    RegisterEffectTemplates();
 
     // Screens, found by type.
     game::ScreenTemplates::Register<game::LoadingWindow>(BuildLoadingWindow);

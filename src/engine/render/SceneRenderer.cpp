@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector2.h"
@@ -9,6 +10,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -37,6 +40,33 @@ bool OffScreen(const Camera& camera, const Matrix4x4& toWorld, const MeshBounds&
     }
     return left || right || below || above || nearer || farther;
 }
+
+Vector2 Flat(Vector3 screenPoint) {
+    return {screenPoint.x, screenPoint.y};
+}
+
+// A quarter turn to the left, on the screen.
+Vector2 Across(Vector2 direction) {
+    return {-direction.y, direction.x};
+}
+
+// The direction of a screen vector, or `fallback` for one too short to have a direction.
+Vector2 DirectionOr(Vector2 v, Vector2 fallback) {
+    const float length = v.Magnitude();
+    return length > 1.0e-3f ? v * (1.0f / length) : fallback;
+}
+
+// True when a shape around `centre` reaching `reach` pixels lies wholly off the screen.
+bool OffTheScreen(Vector2 centre, float reach, Vector2 screen) {
+    return centre.x + reach < 0.0f || centre.x - reach > screen.x || centre.y + reach < 0.0f ||
+           centre.y - reach > screen.y;
+}
+
+// The colour a piece of an effect is drawn in at `progress` through its life: it fades out as it ages.
+Color Faded(Color color, float progress) {
+    const float t = progress < 0.0f ? 0.0f : (progress > 1.0f ? 1.0f : progress);
+    return {color.r, color.g, color.b, color.a * (1.0f - t)};
+}
 }  // namespace scene_renderer_detail
 
 Color SceneRenderer::Shade(Color color, Vector3 normal) const {
@@ -48,7 +78,17 @@ Color SceneRenderer::Shade(Color color, Vector3 normal) const {
 void SceneRenderer::Draw(const Scene& scene, const Camera& camera, DrawList& list) {
     _drawn = 0;
     _culled = 0;
+    _particles = 0;
+    _trailSegments = 0;
     scene.FindObjectsOfType<MeshRenderer>(_renderers);
+    scene.FindObjectsOfType<ParticleSystem>(_particleSystems);
+    scene.FindObjectsOfType<TrailRenderer>(_trailRenderers);
+    DrawMeshes(camera, list);
+    DrawParticles(camera, list);
+    DrawTrails(camera, list);
+}
+
+void SceneRenderer::DrawMeshes(const Camera& camera, DrawList& list) {
     const Vector2 screen = camera.ScreenSize();
     const float nearPlane = camera.NearClipPlane();
     const float farPlane = camera.FarClipPlane();
@@ -93,9 +133,108 @@ void SceneRenderer::Draw(const Scene& scene, const Camera& camera, DrawList& lis
             const Color color = Shade(renderer->ColorFor(mesh.Slots[t], &mesh), normal);
             const float triangleDepth = (corner[0].z + corner[1].z + corner[2].z) / 3.0f;
             const float depth = objectDepth + scene_renderer_detail::WITHIN_OBJECT * (triangleDepth - objectDepth);
-            list.AddTriangle({corner[0].x, corner[0].y}, {corner[1].x, corner[1].y}, {corner[2].x, corner[2].y}, color,
+            const Vector2 shift = _options.screenOffset;
+            list.AddTriangle({corner[0].x + shift.x, corner[0].y + shift.y},
+                             {corner[1].x + shift.x, corner[1].y + shift.y},
+                             {corner[2].x + shift.x, corner[2].y + shift.y}, color,
                              {_options.layer + renderer->SortingOrder, depth});
             ++_drawn;
+        }
+    }
+}
+
+void SceneRenderer::DrawParticles(const Camera& camera, DrawList& list) {
+    namespace detail = scene_renderer_detail;
+    const Vector2 screen = camera.ScreenSize();
+    const float nearPlane = camera.NearClipPlane();
+    const float farPlane = camera.FarClipPlane();
+    // Camera-facing: a particle's size is measured along the camera's own right axis.
+    const Vector3 cameraRight = camera.Transform().Right();
+    const Vector2 shift = _options.screenOffset;
+    for (const ParticleSystem* system : _particleSystems) {
+        if (!system->IsActiveAndEnabled() || !system->IsPlaying()) continue;
+        for (const Particle& particle : system->Particles()) {
+            const Vector3 centre = camera.WorldToScreenPoint(particle.Position);
+            if (centre.z < nearPlane || centre.z > farPlane) continue;
+            const Vector2 middle = detail::Flat(centre);
+            const float half =
+                (detail::Flat(camera.WorldToScreenPoint(particle.Position + cameraRight * (0.5f * particle.Size))) -
+                 middle)
+                    .Magnitude();
+            const Vector2 tail = detail::Flat(camera.WorldToScreenPoint(
+                                     particle.Position - particle.Velocity * _options.particleStreakSeconds)) -
+                                 middle;
+            const float tailLength = tail.Magnitude();
+            if (!(half > 0.0f) || detail::OffTheScreen(middle, half + tailLength, screen)) continue;
+            // Long axis along the flight, pointing back to where the particle came from.
+            const Vector2 back = detail::DirectionOr(tail, {0.0f, -1.0f});
+            const Vector2 side = detail::Across(back) * half;
+            const Vector2 head = middle - back * half + shift;
+            const Vector2 rear = middle + back * (half + tailLength) + shift;
+            const Vector2 left = middle + side + shift;
+            const Vector2 right = middle - side + shift;
+            const Color color = detail::Faded(particle.Tint, ParticleSystem::Progress(particle));
+            const DrawOrder order{_options.layer, centre.z};
+            list.AddTriangle(head, left, rear, color, order);
+            list.AddTriangle(head, rear, right, color, order);
+            _drawn += 2;
+            ++_particles;
+        }
+    }
+}
+
+void SceneRenderer::DrawTrails(const Camera& camera, DrawList& list) {
+    namespace detail = scene_renderer_detail;
+    const Vector2 screen = camera.ScreenSize();
+    const float nearPlane = camera.NearClipPlane();
+    const float farPlane = camera.FarClipPlane();
+    const Vector3 cameraRight = camera.Transform().Right();
+    const Vector2 shift = _options.screenOffset;
+    for (const TrailRenderer* trail : _trailRenderers) {
+        if (!trail->IsActiveAndEnabled()) continue;
+        const std::span<const TrailPoint> points = trail->Points();
+        if (points.size() < 2) continue;
+        _trailScreen.clear();
+        for (const TrailPoint& point : points)
+            _trailScreen.push_back(camera.WorldToScreenPoint(point.Position));
+        // Each point's edge pair lies across the line through its neighbours, so the strip bends without
+        // gaps; the half-width is the point's width measured along the camera's right axis.
+        Vector2 previousLeft, previousRight;
+        Color previousColor;
+        Vector2 lastDirection{0.0f, 1.0f};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vector2 here = detail::Flat(_trailScreen[i]);
+            const Vector2 before = detail::Flat(_trailScreen[i > 0 ? i - 1 : i]);
+            const Vector2 after = detail::Flat(_trailScreen[i + 1 < points.size() ? i + 1 : i]);
+            lastDirection = detail::DirectionOr(after - before, lastDirection);
+            const float progress = trail->Progress(points[i]);
+            const float half = 0.5f * trail->WidthAt(progress);
+            const float halfPixels =
+                (detail::Flat(camera.WorldToScreenPoint(points[i].Position + cameraRight * half)) - here).Magnitude();
+            const Vector2 side = detail::Across(lastDirection) * halfPixels;
+            const Vector2 left = here + side + shift;
+            const Vector2 right = here - side + shift;
+            const Color color = detail::Faded(trail->ColorAt(progress), progress);
+            if (i > 0) {
+                const Vector3 from = _trailScreen[i - 1];
+                const Vector3 to = _trailScreen[i];
+                const bool inDepth = from.z >= nearPlane && to.z >= nearPlane && from.z <= farPlane && to.z <= farPlane;
+                const Vector2 middle = (detail::Flat(from) + detail::Flat(to)) * 0.5f;
+                const float reach = 0.5f * (detail::Flat(to) - detail::Flat(from)).Magnitude() + halfPixels +
+                                    (previousLeft - previousRight).Magnitude();
+                if (inDepth && !detail::OffTheScreen(middle, reach, screen)) {
+                    const DrawVertex quad[6] = {
+                        {previousLeft, previousColor, {}}, {left, color, {}},  {right, color, {}},
+                        {previousLeft, previousColor, {}}, {right, color, {}}, {previousRight, previousColor, {}},
+                    };
+                    list.AddTriangles(quad, {_options.layer, 0.5f * (from.z + to.z)});
+                    _drawn += 2;
+                    ++_trailSegments;
+                }
+            }
+            previousLeft = left;
+            previousRight = right;
+            previousColor = color;
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "game/state/Localization.h"
 #include "game/street/BossContainer.h"
 #include "game/street/CarContainer.h"
+#include "game/street/GameEffectModel.h"
 #include "game/street/HordeContainer.h"
 #include "game/street/InputModel.h"
 #include "game/street/MapModel.h"
@@ -203,6 +204,7 @@ void LoaderModel::CreateModels() {
     Models::Add<MapModel>();
     Models::Add<SceneInteractionModel>();
     Models::Add<InputModel>();
+    Models::Add<GameEffectModel>();
     Models::Add<SwipeTrailContainer>();
     Models::Add<CarContainer>();
     Models::Add<ZombieContainer>();

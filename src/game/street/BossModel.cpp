@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Models.h"
 #include "game/frame/Numeric.h"
 #include "game/frame/Random.h"
 #include "game/numbers/GameBalance.h"
@@ -14,6 +15,7 @@
 #include "game/state/GameModel.h"
 #include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"
+#include "game/street/GameEffectModel.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/PhysicsLayers.h"
 #include "game/ui/framework/GameUI.h"
@@ -168,7 +170,8 @@ void BossModel::OnRaycast() {
     // Only a boss walking the street takes touches: not one in the pool, and not one jumping the car.
     if (!_touchable || _bossState != BossState::OnScene || _isFallen) return;
     _touchable = false;
-    ShowBloodEffect(Random::Range(0.5f, 1.3f));
+    // The splash's size is a look: it draws from the presentation stream, never the game's.
+    ShowBloodEffect(Random::Presentation().Range(0.5f, 1.3f));
     if (BossView* view = View()) view->Blink();
     Vibrate(boss_model_detail::TOUCH_VIBRATION_MS);
     ShowPopupAtBoss(PopupValueType::Damage, DAMAGE_POPUP_VALUE, false);
@@ -346,8 +349,11 @@ void BossModel::ShowPopupAtBoss(PopupValueType type, double value, bool isBlink)
 }
 
 void BossModel::ShowBloodEffect(float scale) {
-    // The blood splash at the effect point arrives with the effects.
-    (void)scale;
+    BossView* view = View();
+    GameEffectModel* effects = Models::Get<GameEffectModel>();
+    if (view == nullptr || effects == nullptr) return;
+    const engine::Transform* point = view->EffectPoint();
+    effects->Play(GameEffectType::Blood, this, point != nullptr ? point : &view->Transform(), scale);
 }
 
 void BossModel::Vibrate(int milliseconds) {

@@ -110,7 +110,7 @@ private:
     double PowerValue() const;
     std::int32_t Region() const;
     void ShowPopupAtBoss(PopupValueType type, double value, bool isBlink);
-    /// Blood at the effect point; arrives with the effects.
+    /// A blood splash of that size at the view's effect point.
     void ShowBloodEffect(float scale);
     /// A short buzz when the player's touch counts or the boss falls, unless vibration is off.
     void Vibrate(int milliseconds);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/GameFlag.h"
+#include "game/frame/Models.h"
 #include "game/frame/Random.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
@@ -13,6 +14,7 @@
 #include "game/state/GameModel.h"
 #include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"
+#include "game/street/GameEffectModel.h"
 #include "game/street/PhysicsLayers.h"
 #include "game/street/ZombieContainer.h"
 #include "game/ui/framework/GameUI.h"
@@ -185,8 +187,13 @@ void ZombieModel::Die() {
     OnDie.Invoke(this);
 }
 
-// The blood effect arrives with the effects.
-void ZombieModel::ShowEffect() {}
+void ZombieModel::ShowEffect() {
+    ZombieView* view = View();
+    GameEffectModel* effects = Models::Get<GameEffectModel>();
+    if (view == nullptr || effects == nullptr) return;
+    // The splash's size is a look: it draws from the presentation stream, never the game's.
+    effects->Play(GameEffectType::Blood, this, &view->EffectPoint(), Random::Presentation().Range(0.5f, 1.3f));
+}
 
 // The daily challenges' kill counters arrive with the challenges.
 void ZombieModel::ReportKillToChallenges(ZombieState stateBeforeDeath) {

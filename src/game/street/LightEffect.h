@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/street/BaseGameEffect.h"
+
+namespace game {
+
+/// An interface effect: a flash of light. It plays under the interface effect container; scale and rotation
+/// mean nothing to it.
+///
+/// Copied from its template by the pool when the effect model asks for one, and returned to its own pool
+/// entry when its three seconds are over. No rule of the game plays it yet.
+class LightEffect : public engine::ComponentOf<LightEffect, BaseGameEffect> {
+public:
+    LightEffect() : engine::ComponentOf<LightEffect, BaseGameEffect>(GameEffectType::Light) {}
+
+    void PushToPool() override;
+};
+
+}  // namespace game
