@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/render/MeshBuilder.h"
 
@@ -175,21 +176,21 @@ void BuildGun(MeshBuilder& mesh, const Dimensions& car, CarPartShape shape, int 
     }
 }
 
-// Side exhaust pipes, one pair per step, with flames at the last step.
+// One side exhaust pipe per step, on alternate sides and each a little higher than the last, with flames
+// at the last step.
 void BuildTube(MeshBuilder& mesh, const Dimensions& car, int step, int maxStep) {
     const std::uint8_t chrome = mesh.AddColor(CHROME);
     const std::uint8_t flame = mesh.AddColor(FLAME);
     const float k = car.partScale;
     const float back = -car.length * 0.5f;
     const float pipeLength = 1.0f * k;
-    for (const float side : {-1.0f, 1.0f}) {
-        for (int i = 0; i < step; ++i) {
-            const Vector3 start{side * (car.width * 0.5f - 0.05f), (0.4f + 0.12f * static_cast<float>(i)) * k,
-                                back + 0.6f * k};
-            mesh.SetPose(start, AlongMinusZ());
-            mesh.Cylinder(Vector3::Zero(), 0.05f * k, pipeLength, 6, chrome, chrome);
-            if (step == maxStep) mesh.Cone({0.0f, pipeLength, 0.0f}, 0.06f * k, 0.25f * k, 5, flame);
-        }
+    for (int i = 0; i < step; ++i) {
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        const Vector3 start{side * (car.width * 0.5f - 0.05f), (0.4f + 0.12f * static_cast<float>(i)) * k,
+                            back + 0.6f * k};
+        mesh.SetPose(start, AlongMinusZ());
+        mesh.Cylinder(Vector3::Zero(), 0.05f * k, pipeLength, 6, chrome, chrome);
+        if (step == maxStep) mesh.Cone({0.0f, pipeLength, 0.0f}, 0.06f * k, 0.25f * k, 5, flame);
     }
     mesh.ResetPose();
 }
@@ -239,18 +240,23 @@ void BuildPlane(MeshBuilder& mesh, const Dimensions& car, int step) {
     mesh.ResetPose();
 }
 
-// A tyre with a lighter hub and a spoke across it, axle along X.
+// A dark tyre with a lighter hub and one spoke line across it, axle along X. The follow camera sees a
+// wheel from behind and above, edge on to its sides, so the spoke's two ends also cross the tread: as the
+// wheel turns they run over it, and they stand still when the car stops.
 std::shared_ptr<const engine::Mesh> BuildWheel() {
     MeshBuilder mesh("Wheel");
     const std::uint8_t tyre = mesh.AddColor(TYRE);
     const std::uint8_t hub = mesh.AddColor(STEEL);
+    const std::uint8_t spoke = mesh.AddColor(Rgb(0xD0D4DA));
     mesh.SetPose({-0.175f, 0.0f, 0.0f}, AlongX());
     mesh.Cylinder(Vector3::Zero(), 0.45f, 0.35f, 10, tyre, tyre);
     mesh.SetPose({-0.185f, 0.0f, 0.0f}, AlongX());
     mesh.Cylinder(Vector3::Zero(), 0.2f, 0.37f, 6, hub, hub);
     mesh.ResetPose();
     for (const float x : {-0.19f, 0.19f})
-        mesh.Box({x, 0.0f, 0.0f}, {0.02f, 0.7f, 0.08f}, hub);
+        mesh.Box({x, 0.0f, 0.0f}, {0.02f, 0.7f, 0.08f}, spoke);
+    for (const float y : {-0.46f, 0.46f})
+        mesh.Box({0.0f, y, 0.0f}, {0.37f, 0.04f, 0.22f}, spoke);
     return mesh.Build();
 }
 
@@ -262,11 +268,20 @@ std::shared_ptr<const engine::Mesh> BuildBuggyBody() {
     const std::uint8_t tyre = mesh.AddColor(TYRE);
     const std::uint8_t glass = mesh.AddColor(GLASS);
     const Dimensions car = DimensionsOf(CarFrame::Buggy);
-    mesh.Box({0.0f, 0.6f, -0.2f}, {1.6f, 0.5f, 3.2f}, body);
+    // The tub is three boxes split where the dark floor starts and ends: the floor lies just above the
+    // middle one's top, and one long top face under it would be drawn over half of it.
+    constexpr float FLOOR_BACK = -0.6f;
+    constexpr float FLOOR_FRONT = 1.0f;
+    const float tubBack = -1.8f;
+    const float tubFront = 1.4f;
+    for (const auto& [from, to] :
+         {std::pair{tubBack, FLOOR_BACK}, std::pair{FLOOR_BACK, FLOOR_FRONT}, std::pair{FLOOR_FRONT, tubFront}})
+        mesh.Box({0.0f, 0.6f, (from + to) * 0.5f}, {1.6f, 0.5f, to - from}, body);
     mesh.SetPose({0.0f, 0.0f, 0.0f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
     mesh.Wedge({0.0f, 0.6f, -1.6f}, {1.6f, 0.5f, 0.4f}, 0.2f, body);  // the nose slopes down to the front
     mesh.ResetPose();
-    mesh.Box({0.0f, car.deckY - 0.05f, 0.2f}, {1.4f, 0.1f, 1.6f}, trim);
+    mesh.Box({0.0f, car.deckY - 0.05f, (FLOOR_BACK + FLOOR_FRONT) * 0.5f}, {1.4f, 0.1f, FLOOR_FRONT - FLOOR_BACK},
+             trim);
     for (const float x : {-0.35f, 0.35f})
         mesh.Box({x, car.deckY + 0.2f, -0.3f}, {0.5f, 0.4f, 0.15f}, trim);
     for (const float x : {-0.7f, 0.7f})

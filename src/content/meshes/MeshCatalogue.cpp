@@ -1,6 +1,7 @@
 #include "content/meshes/MeshCatalogue.h"
 
 #include "content/meshes/CarMeshRecipes.h"
+#include "content/meshes/DecorMeshRecipes.h"
 #include "content/meshes/StreetMeshRecipes.h"
 #include "game/street/GameResources.h"
 
@@ -22,6 +23,8 @@ std::vector<std::string> MakeKeys() {
     for (const char* key : CAR_BODY_KEYS)
         keys.emplace_back(key);
     for (const char* key : STREET_MESH_KEYS)
+        keys.emplace_back(key);
+    for (const char* key : DECOR_MESH_KEYS)
         keys.emplace_back(key);
     return keys;
 }
@@ -52,6 +55,7 @@ const std::vector<std::string>& MeshKeys() {
 std::shared_ptr<const engine::Mesh> BuildMesh(std::string_view key) {
     if (std::shared_ptr<const engine::Mesh> part = BuildCarPartMesh(key)) return part;
     if (std::shared_ptr<const engine::Mesh> body = BuildCarBodyMesh(key)) return body;
+    if (std::shared_ptr<const engine::Mesh> decor = BuildDecorMesh(key)) return decor;
     return BuildStreetMesh(key);
 }
 

@@ -14,7 +14,8 @@ class GameResources;
 namespace content {
 
 /// Every mesh key the game asks for, in catalogue order: the car parts by step, the car bodies, the
-/// wheel, the zombie kinds, the bosses, the bullet, the horde band, the street pieces, crates and gifts.
+/// wheel, the zombie kinds, the bosses, the bullet, the horde band, the street pieces, crates and gifts, and the
+/// street decor.
 const std::vector<std::string>& MeshKeys();
 
 /// The mesh a key stands for, built from its recipe; null for a key no recipe knows.

@@ -1,5 +1,6 @@
 #include "content/meshes/StreetMeshRecipes.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/render/MeshBuilder.h"
@@ -19,7 +20,11 @@ constexpr Color Rgb(std::uint32_t rgb, float alpha = 1.0f) {
 }
 
 constexpr Color TROUSERS = Rgb(0x3A3A44);
+constexpr float SHADOW_ALPHA = 0.35f;
 constexpr Color EYES = Rgb(0x8B1A1A);
+
+/// What a kind wears over the shared body.
+enum class ZombieCut { Plain, TornShirt, Hoodie, HazardVest, NeonJacket };
 
 struct ZombieLook {
     const char* key;
@@ -28,19 +33,21 @@ struct ZombieLook {
     /// The third kind wears a hard hat; the others show their trousers in the accent slot.
     bool hardHat;
     Color accent;
+    ZombieCut cut;
 };
 
 constexpr ZombieLook ZOMBIES[] = {
-    {"Zombie_First", Rgb(0x7FA35B), Rgb(0x8C6A4F), false, TROUSERS},
-    {"Zombie_Second", Rgb(0x9DB7B5), Rgb(0x5A4F7C), false, TROUSERS},
-    {"Zombie_Third", Rgb(0xA8B06A), Rgb(0xE08A2E), true, Rgb(0xE8C82E)},
-    {"Zombie_Fourth", Rgb(0x7BD3C8), Rgb(0xE0409A), false, TROUSERS},
-    {"Zombie_Fifth", Rgb(0x8FAF6F), Rgb(0x2E6B8A), false, TROUSERS},
-    {"Zombie_Sixth", Rgb(0xB59A7B), Rgb(0x6B2E2E), false, TROUSERS},
+    {"Zombie_First", Rgb(0x7FA35B), Rgb(0x8C6A4F), false, TROUSERS, ZombieCut::TornShirt},
+    {"Zombie_Second", Rgb(0x9DB7B5), Rgb(0x5A4F7C), false, TROUSERS, ZombieCut::Hoodie},
+    {"Zombie_Third", Rgb(0xA8B06A), Rgb(0xE08A2E), true, Rgb(0xE8C82E), ZombieCut::HazardVest},
+    {"Zombie_Fourth", Rgb(0x7BD3C8), Rgb(0xE0409A), false, TROUSERS, ZombieCut::NeonJacket},
+    {"Zombie_Fifth", Rgb(0x8FAF6F), Rgb(0x2E6B8A), false, TROUSERS, ZombieCut::Plain},
+    {"Zombie_Sixth", Rgb(0xB59A7B), Rgb(0x6B2E2E), false, TROUSERS, ZombieCut::Plain},
 };
 
-// A capsule body 0.7 tall and 0.5 wide on two legs, a round head, and both arms reaching forward.
-// The whole zombie stands 1.6 tall.
+// A capsule body 0.7 tall and 0.5 wide on two legs, a round head, and both arms reaching forward; each
+// kind adds its own clothing. The whole zombie stands 1.6 tall. Slots 0-2 are the ones the templates tint
+// (skin, clothes, accent); the rest are the mesh's own.
 std::shared_ptr<const engine::Mesh> BuildZombie(const ZombieLook& look) {
     MeshBuilder mesh(look.key);
     const std::uint8_t skin = mesh.AddColor(look.skin);
@@ -58,9 +65,41 @@ std::shared_ptr<const engine::Mesh> BuildZombie(const ZombieLook& look) {
         mesh.Box({x, 1.15f, 0.27f}, {0.1f, 0.1f, 0.55f}, shirt);
         mesh.Box({x, 1.15f, 0.59f}, {0.09f, 0.09f, 0.09f}, skin);
     }
-    if (look.hardHat) {
-        mesh.Cylinder({0.0f, 1.54f, 0.02f}, 0.19f, 0.1f, 8, accent, accent);
-        mesh.Box({0.0f, 1.55f, 0.14f}, {0.3f, 0.02f, 0.14f}, accent);
+    switch (look.cut) {
+        case ZombieCut::TornShirt: {
+            // A ragged hem and a dark stain on the chest.
+            const std::uint8_t torn = mesh.AddColor(Rgb(0x5E4433));
+            mesh.Box({0.0f, 0.66f, 0.0f}, {0.46f, 0.08f, 0.46f}, torn);
+            mesh.Box({0.08f, 1.05f, 0.24f}, {0.16f, 0.14f, 0.04f}, torn);
+            break;
+        }
+        case ZombieCut::Hoodie: {
+            // The hood hangs behind the head and a pouch pocket sits on the belly, both in the hoodie's colour.
+            const std::uint8_t pocket = mesh.AddColor(Rgb(0x463D62));
+            mesh.Box({0.0f, 1.42f, -0.13f}, {0.38f, 0.34f, 0.14f}, shirt);
+            mesh.Box({0.0f, 1.6f, -0.06f}, {0.36f, 0.06f, 0.26f}, shirt);
+            mesh.Box({0.0f, 0.85f, 0.24f}, {0.3f, 0.14f, 0.04f}, pocket);
+            break;
+        }
+        case ZombieCut::HazardVest: {
+            // Two reflective bands around the vest, and the hard hat in the accent slot on top.
+            const std::uint8_t reflective = mesh.AddColor(Rgb(0xE6E6DC));
+            // Rings of the body's own eight sides, a hair wider, so they hug the vest.
+            for (const float y : {0.83f, 1.06f})
+                mesh.Cylinder({0.0f, y, 0.0f}, 0.262f, 0.05f, 8, reflective, reflective);
+            mesh.Cylinder({0.0f, 1.54f, 0.02f}, 0.19f, 0.1f, 8, accent, accent);
+            mesh.Box({0.0f, 1.55f, 0.14f}, {0.3f, 0.02f, 0.14f}, accent);
+            break;
+        }
+        case ZombieCut::NeonJacket: {
+            // A high collar in the jacket's colour and a bright zip down the front.
+            const std::uint8_t zip = mesh.AddColor(Rgb(0xFFD6EE));
+            mesh.Cylinder({0.0f, 1.24f, 0.0f}, 0.2f, 0.1f, 8, shirt, shirt);
+            mesh.Box({0.0f, 0.98f, 0.255f}, {0.05f, 0.5f, 0.03f}, zip);
+            break;
+        }
+        case ZombieCut::Plain:
+            break;
     }
     return mesh.Build();
 }
@@ -172,16 +211,29 @@ std::shared_ptr<const engine::Mesh> BuildBullet() {
 std::shared_ptr<const engine::Mesh> BuildHordeBand() {
     MeshBuilder mesh("HordeBand");
     const std::uint8_t band = mesh.AddColor(Rgb(0xD32F2F));
-    mesh.Cylinder({0.0f, -0.035f, 0.02f}, 0.19f, 0.07f, 8, band, band);
+    mesh.Cylinder({0.0f, -0.035f, 0.02f}, 0.2f, 0.07f, 8, band, band);
+    // The knot's tails hang at the back of the head.
+    mesh.Box({0.05f, -0.08f, -0.2f}, {0.05f, 0.14f, 0.03f}, band);
     return mesh.Build();
 }
 
-// A flat dark disc one unit across lying just above the ground; templates scale it to their feet.
+// A flat dark disc one unit across, lying just above the ground and seen only from above, in one
+// see-through slot; templates scale it into an ellipse under their feet.
 std::shared_ptr<const engine::Mesh> BuildShadow() {
-    MeshBuilder mesh("Shadow");
-    const std::uint8_t shade = mesh.AddColor(Rgb(0x000000, 0.35f));
-    mesh.Cylinder({0.0f, 0.0f, 0.0f}, 0.5f, 0.01f, 12, shade, shade);
-    return mesh.Build();
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->Name = "Shadow";
+    mesh->Palette.push_back(Rgb(0x000000, SHADOW_ALPHA));
+    constexpr int SEGMENTS = 16;
+    constexpr float HEIGHT = 0.01f;
+    const Vector3 centre{0.0f, HEIGHT, 0.0f};
+    for (int i = 0; i < SEGMENTS; ++i) {
+        const float from = 6.2831853f * static_cast<float>(i) / static_cast<float>(SEGMENTS);
+        const float to = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(SEGMENTS);
+        // Clockwise seen from above: the later corner of the rim first.
+        mesh->AddTriangle(centre, {0.5f * std::cos(to), HEIGHT, 0.5f * std::sin(to)},
+                          {0.5f * std::cos(from), HEIGHT, 0.5f * std::sin(from)}, 0);
+    }
+    return mesh;
 }
 
 constexpr float TILE_LENGTH = 24.0f;
@@ -228,13 +280,18 @@ std::shared_ptr<const engine::Mesh> BuildFacade() {
             for (const float x : {-3.52f, 3.52f})
                 mesh.Box({x, y, z}, {0.04f, 0.9f, 0.8f}, window);
         }
+        // The ends get windows too: they are what the follow camera sees of a block.
+        for (const float x : {-2.2f, 0.0f, 2.2f}) {
+            for (const float z : {-4.02f, 4.02f})
+                mesh.Box({x, 1.2f + 1.7f * static_cast<float>(floor), z}, {1.0f, 0.9f, 0.04f}, window);
+        }
     }
     return mesh.Build();
 }
 
 // A wooden crate, one unit on a side, with an X of planks on every side.
-std::shared_ptr<const engine::Mesh> BuildCrate() {
-    MeshBuilder mesh("Crate");
+std::shared_ptr<const engine::Mesh> BuildWoodCrate(const char* key) {
+    MeshBuilder mesh(key);
     const std::uint8_t wood = mesh.AddColor(Rgb(0x9C6B3C));
     const std::uint8_t plank = mesh.AddColor(Rgb(0x6E4626));
     mesh.Box({0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, wood);
@@ -249,6 +306,43 @@ std::shared_ptr<const engine::Mesh> BuildCrate() {
         }
     }
     mesh.ResetPose();
+    // Seen from the camera the lid shows most: it gets its planks too.
+    for (const float x : {-0.3f, 0.0f, 0.3f})
+        mesh.Box({x, 1.005f, 0.0f}, {0.04f, 0.01f, 0.96f}, plank);
+    return mesh.Build();
+}
+
+// A steel crate the size of the wooden one, with a raised frame along every edge and a bolted lid.
+std::shared_ptr<const engine::Mesh> BuildMetalCrate() {
+    MeshBuilder mesh("Box2");
+    const std::uint8_t steel = mesh.AddColor(Rgb(0x7D8790));
+    const std::uint8_t frame = mesh.AddColor(Rgb(0x5A636C));
+    const std::uint8_t bolt = mesh.AddColor(Rgb(0xC9CED4));
+    mesh.Box({0.0f, 0.5f, 0.0f}, {0.94f, 0.94f, 0.94f}, steel);
+    for (const float a : {-0.48f, 0.48f}) {
+        for (const float b : {-0.48f, 0.48f}) {
+            mesh.Box({a, 0.5f, b}, {0.08f, 1.0f, 0.08f}, frame);
+            mesh.Box({a, 0.5f + b, 0.0f}, {0.08f, 0.08f, 1.0f}, frame);
+            mesh.Box({0.0f, 0.5f + a, b}, {1.0f, 0.08f, 0.08f}, frame);
+        }
+    }
+    for (const float x : {-0.25f, 0.25f}) {
+        for (const float z : {-0.25f, 0.25f})
+            mesh.Box({x, 0.985f, z}, {0.08f, 0.03f, 0.08f}, bolt);
+    }
+    return mesh.Build();
+}
+
+// A red oil drum, 0.9 tall, with two darker hoops and a grey lid.
+std::shared_ptr<const engine::Mesh> BuildRedBarrel() {
+    MeshBuilder mesh("Box3");
+    const std::uint8_t paint = mesh.AddColor(Rgb(0xB03A2E));
+    const std::uint8_t hoop = mesh.AddColor(Rgb(0x7E2820));
+    const std::uint8_t lid = mesh.AddColor(Rgb(0x8E8E8E));
+    mesh.Cylinder(Vector3::Zero(), 0.4f, 0.9f, 10, paint, lid);
+    for (const float y : {0.25f, 0.62f})
+        mesh.Cylinder({0.0f, y, 0.0f}, 0.415f, 0.05f, 10, hoop, hoop);
+    mesh.Cylinder({0.18f, 0.9f, 0.0f}, 0.07f, 0.03f, 6, hoop, hoop);
     return mesh.Build();
 }
 
@@ -294,7 +388,9 @@ std::shared_ptr<const engine::Mesh> BuildStreetMesh(std::string_view key) {
     if (key == "Road") return street_mesh_detail::BuildRoad();
     if (key == "Sidewalk") return street_mesh_detail::BuildSidewalk();
     if (key == "Facade") return street_mesh_detail::BuildFacade();
-    if (key == "Crate") return street_mesh_detail::BuildCrate();
+    if (key == "Crate" || key == "Box1") return street_mesh_detail::BuildWoodCrate(key == "Crate" ? "Crate" : "Box1");
+    if (key == "Box2") return street_mesh_detail::BuildMetalCrate();
+    if (key == "Box3") return street_mesh_detail::BuildRedBarrel();
     if (key == "Gift") return street_mesh_detail::BuildGift();
     if (key == PLACEHOLDER_MESH_KEY) return street_mesh_detail::BuildPlaceholder();
     return nullptr;

@@ -39,6 +39,9 @@ constexpr float HEALTH_BAR_THICKNESS = 0.25f;
 
 constexpr float WALK_CYCLE_SECONDS = 1.0f;
 constexpr float SHADOW_ALPHA = 0.35f;
+// A see-through ellipse under the feet, as wide as the body.
+constexpr float SHADOW_WIDTH = 2.2f;
+constexpr float SHADOW_LENGTH = 1.7f;
 
 /// The body colour and the accent (barrel, eyes, hat, chain loops) of each kind.
 struct BossPalette {
@@ -146,6 +149,7 @@ void BuildBossTemplate(game::BossType type, game::BossView& view, engine::GameOb
     view.SetAnimator(&animator);
 
     engine::GameObject& shadow = Child(root, "Shadow");
+    shadow.Transform().SetLocalScale(engine::Vector3(SHADOW_WIDTH, 1.0f, SHADOW_LENGTH));
     shadow.AddComponent<engine::MeshFilter>(game::GameResources::GetMesh("Shadow"));
     engine::MeshRenderer& shadowRenderer = shadow.AddComponent<engine::MeshRenderer>(
         std::vector<engine::Color>{engine::Color(0.0f, 0.0f, 0.0f, SHADOW_ALPHA)});

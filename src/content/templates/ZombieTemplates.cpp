@@ -1,6 +1,7 @@
 #include "content/templates/ZombieTemplates.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -35,7 +37,11 @@ constexpr float SELECTION_RADIUS = 0.8f;
 constexpr float CONTACT_HALF_WIDTH = 0.4f;
 constexpr float BODY_HEIGHT = 1.6f;
 constexpr float EFFECT_HEIGHT = 1.2f;
-constexpr float HEAD_BAND_HEIGHT = 1.45f;
+constexpr float HEAD_BAND_HEIGHT = 1.48f;
+// The shadow is a see-through ellipse under the feet, a little wider than deep.
+constexpr float SHADOW_WIDTH = 0.9f;
+constexpr float SHADOW_LENGTH = 0.7f;
+constexpr float SHADOW_ALPHA = 0.35f;
 // Formation of a horde: two rows of three, 1.1 apart across and 1.0 apart front to back.
 constexpr int HORDE_COLUMNS = 3;
 constexpr int HORDE_ROWS = 2;
@@ -80,17 +86,23 @@ void BuildZombie(game::ZombieView& view, engine::GameObject& root, const ZombieL
     view.SetAnimator(&animator);
 
     engine::GameObject& body = Child(root, "Body");
-    body.AddComponent<engine::MeshFilter>(game::GameResources::GetMesh("Zombie_" + game::EnumName(look.Type)));
+    const std::shared_ptr<const engine::Mesh> mesh =
+        game::GameResources::GetMesh("Zombie_" + game::EnumName(look.Type));
+    body.AddComponent<engine::MeshFilter>(mesh);
     engine::MeshRenderer& renderer = body.AddComponent<engine::MeshRenderer>(look.Palette);
     game::MaterialsContainer materials;
-    materials.Materials = look.Palette;
+    // Every slot of the mesh, not just the tinted ones, so the death tint darkens the eyes, the vest's
+    // bands and the trousers too.
+    materials.Materials = renderer.ResolvedMaterials(mesh.get());
     materials.MeshRenderer = &renderer;
     view.AddMaterialsContainer(std::move(materials));
+    view.SetBody(&body.Transform());
 
     engine::GameObject& shadow = Child(root, "Shadow");
+    shadow.Transform().SetLocalScale({SHADOW_WIDTH, 1.0f, SHADOW_LENGTH});
     shadow.AddComponent<engine::MeshFilter>(game::GameResources::GetMesh("Shadow"));
-    engine::MeshRenderer& shadowRenderer =
-        shadow.AddComponent<engine::MeshRenderer>(std::vector<engine::Color>{engine::Color{0.0f, 0.0f, 0.0f, 0.35f}});
+    engine::MeshRenderer& shadowRenderer = shadow.AddComponent<engine::MeshRenderer>(
+        std::vector<engine::Color>{engine::Color{0.0f, 0.0f, 0.0f, SHADOW_ALPHA}});
     shadowRenderer.SortingOrder = -1;
     view.SetShadow(&shadow);
 
@@ -118,8 +130,9 @@ void BuildZombie(game::ZombieView& view, engine::GameObject& root, const ZombieL
     view.AddRagDollBody(&ragDollBody);
     view.AddRagDollCollider(&ragDollBox);
 
-    // Horde members wear a red band, so players read them as combo targets.
-    engine::GameObject& headBand = Child(root, "HeadBand");
+    // Horde members wear a red band, so players read them as combo targets. It hangs under the body so it
+    // bobs and falls with the head.
+    engine::GameObject& headBand = Child(body, "HeadBand");
     headBand.Transform().SetLocalPosition({0.0f, HEAD_BAND_HEIGHT, 0.0f});
     headBand.AddComponent<engine::MeshFilter>(game::GameResources::GetMesh("HordeBand"));
     headBand.AddComponent<engine::MeshRenderer>(std::vector<engine::Color>{Rgb(0xD32F2F)});

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,20 @@ namespace game {
 
 namespace map_builder_detail {
 
-// Decor across the street, from the road's edge outwards: sidewalks, then a row of facade blocks.
-constexpr float SIDEWALK_WIDTH = 2.0f;
+// Decor across the street, from the road's edge outwards: the sidewalk, the ground beyond it, and the
+// street's own pieces. The follow camera shows about 6.2 units either side of the middle, so what should
+// be seen while driving stands on the sidewalk's outer part or leans out over it; the buildings behind
+// come into view when the camera zooms out for a boss.
+constexpr float ROAD_HALF_WIDTH = 5.0f;
 constexpr float SIDEWALK_HEIGHT = 0.15f;
 constexpr float FACADE_DEPTH = 7.0f;
 constexpr float FACADE_HEIGHT = 6.0f;
+
+// The road lies under everything; the sidewalks and ground patches lie on it; shadows (authored at -1 in
+// the templates) lie on both. Flat pieces keep these whatever their depth, since their long triangles
+// reach nearer the camera than what stands on them.
+constexpr int ROAD_ORDER = -3;
+constexpr int GROUND_ORDER = -2;
 
 engine::GameObject& Child(engine::Scene& scene, std::string name, engine::Transform& parent,
                           engine::Vector3 localPosition, int layer = PhysicsLayers::DEFAULT) {
@@ -64,23 +74,174 @@ engine::MeshRenderer& PaintFitted(engine::GameObject& object, const char* meshKe
     return object.AddComponent<engine::MeshRenderer>(std::move(colours));
 }
 
-// The road and the sidewalks lie flat under everything that stands or walks on them, so they are drawn
-// first whatever their depth.
-constexpr int FLAT_GROUND_ORDER = -1;
+/// Places the decor of one side of one tile. Pieces are modelled for the right side; on the left they turn
+/// half a turn about the vertical, so their road side faces the road again, and run half a tile out of step
+/// with the right side so the two sides do not mirror each other.
+class DecorSide {
+public:
+    DecorSide(engine::Scene& scene, engine::Transform& tile, float side, float tileLength)
+        : _scene(scene), _tile(tile), _side(side), _tileLength(tileLength) {}
+
+    bool Left() const { return _side < 0.0f; }
+    const char* Suffix() const { return Left() ? "Left" : "Right"; }
+
+    /// A piece at `x` out from the middle and `z` along the tile (shifted for the left side).
+    engine::GameObject& Place(const std::string& name, const char* meshKey, float x, float z,
+                              std::vector<engine::Color> colours = {}) {
+        engine::GameObject& object =
+            Child(_scene, name + Suffix() + " " + std::to_string(++_count), _tile, {_side * x, 0.0f, Along(z)});
+        if (Left()) object.Transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+        object.AddComponent<engine::MeshFilter>(GameResources::GetMesh(meshKey));
+        object.AddComponent<engine::MeshRenderer>(std::move(colours));
+        return object;
+    }
+
+    /// A flat stretch of ground from `fromX` to `toX` out from the middle, over the tile's whole length.
+    engine::MeshRenderer& Ground(const char* name, const char* meshKey, float fromX, float toX, float height,
+                                 std::vector<engine::Color> colours) {
+        engine::GameObject& object = Child(_scene, std::string(name) + Suffix(), _tile,
+                                           {_side * (fromX + toX) * 0.5f, 0.0f, _tileLength * 0.5f});
+        engine::MeshRenderer& renderer =
+            PaintFitted(object, meshKey, {toX - fromX, height, _tileLength}, std::move(colours));
+        renderer.SortingOrder = GROUND_ORDER;
+        return renderer;
+    }
+
+    /// The main building of the side, named as the street's facade: at its authored size, or stretched to
+    /// `size` when one is given.
+    engine::MeshRenderer& Facade(const char* meshKey, float x, float z, std::vector<engine::Color> colours,
+                                 std::optional<engine::Vector3> size = std::nullopt) {
+        engine::GameObject& object =
+            Child(_scene, std::string("Facade") + Suffix(), _tile, {_side * x, 0.0f, Along(z)});
+        if (Left()) object.Transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+        if (size) return PaintFitted(object, meshKey, *size, std::move(colours));
+        object.AddComponent<engine::MeshFilter>(GameResources::GetMesh(meshKey));
+        return object.AddComponent<engine::MeshRenderer>(std::move(colours));
+    }
+
+private:
+    float Along(float z) const {
+        if (!Left()) return z;
+        const float shifted = z + _tileLength * 0.5f;
+        return shifted >= _tileLength ? shifted - _tileLength : shifted;
+    }
+
+    engine::Scene& _scene;
+    engine::Transform& _tile;
+    float _side;
+    float _tileLength;
+    int _count = 0;
+};
+
+engine::Color Lighter(engine::Color color, float by) {
+    return engine::Color::Lerp(color, engine::Color::White(), by);
+}
+
+// Pastel houses behind white picket fences and lawns, trees leaning over the pavement, letter boxes.
+void BuildSuburb(DecorSide& side, const StreetPalette& palette, float half, float length) {
+    constexpr float SIDEWALK_OUTER = 5.8f;
+    side.Ground("Sidewalk", "Sidewalk", ROAD_HALF_WIDTH, SIDEWALK_OUTER, SIDEWALK_HEIGHT, {palette.Sidewalk});
+    side.Ground("Lawn", "GroundPatch", SIDEWALK_OUTER, half + FACADE_DEPTH, 0.0f,
+                {palette.Ground, Lighter(palette.Ground, 0.08f)});
+    const float third = length / 3.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float z = third * (static_cast<float>(i) + 0.5f);
+        const std::vector<engine::Color> walls{i == 1 ? palette.Facade : palette.Accents[static_cast<std::size_t>(i)],
+                                               palette.Window};
+        if (i == 1)
+            side.Facade("House", 10.5f, z, walls);
+        else
+            side.Place("House", "House", 10.5f, z, walls);
+        side.Place("Fence", "PicketFence", 6.0f, z);
+    }
+    // Hedges fill the gaps between the fences, and trees stand on the lawn's edge with their crowns over
+    // the pavement.
+    for (const float z : {0.0f, third, 2.0f * third})
+        side.Place("Hedge", "Hedge", 6.1f, z);
+    for (const float z : {third, 2.0f * third})
+        side.Place("Tree", "Tree", 6.1f, z);
+    side.Place("Mailbox", "Mailbox", 5.6f, third * 0.5f - 2.6f, {palette.Accents[3]});
+}
+
+// Grey towers, neon shop signs reaching out over the pavement, street lamps over the kerb.
+void BuildDowntown(DecorSide& side, const StreetPalette& palette, float half, float length) {
+    side.Ground("Sidewalk", "Sidewalk", ROAD_HALF_WIDTH, half, SIDEWALK_HEIGHT, {palette.Sidewalk});
+    side.Ground("Lot", "GroundPatch", half, half + FACADE_DEPTH, 0.0f, {palette.Ground, palette.Ground});
+    side.Facade("Tower", 10.5f, length * 0.25f, {palette.Facade, palette.Window});
+    side.Place("Tower", "Tower", 10.5f, length * 0.75f, {Lighter(palette.Facade, 0.12f), palette.Window});
+    for (int i = 0; i < 4; ++i) {
+        const float z = length * (static_cast<float>(i) + 0.5f) / 4.0f;
+        side.Place("Sign", "NeonSign", 6.9f, z, {palette.Accents[static_cast<std::size_t>(i)]});
+    }
+    side.Place("Lamp", "LampPost", 6.0f, 0.5f);
+}
+
+// Rusty sheds behind chain-link fences topped with barbed wire, and clusters of oil drums.
+void BuildIndustrial(DecorSide& side, const StreetPalette& palette, float half, float length) {
+    constexpr float SIDEWALK_OUTER = 6.0f;
+    side.Ground("Sidewalk", "Sidewalk", ROAD_HALF_WIDTH, SIDEWALK_OUTER, SIDEWALK_HEIGHT, {palette.Sidewalk});
+    side.Ground("Yard", "GroundPatch", SIDEWALK_OUTER, half + FACADE_DEPTH, 0.0f,
+                {palette.Ground, Lighter(palette.Ground, 0.06f)});
+    side.Facade("Shed", 10.0f, length * 0.25f, {palette.Facade});
+    side.Place("Shed", "Shed", 10.0f, length * 0.7f, {Lighter(palette.Facade, 0.1f)});
+    constexpr float SEGMENT = 4.0f;
+    for (float z = SEGMENT * 0.5f; z < length; z += SEGMENT)
+        side.Place("Fence", "ChainFence", 5.95f, z);
+    // Drums stand in small groups on the pavement, each group in its own mix of colours.
+    const struct {
+        float x;
+        float z;
+    } drums[] = {{5.4f, 5.0f}, {5.5f, 5.7f}, {5.45f, 13.6f}, {5.4f, 17.2f}, {5.5f, 17.9f}, {5.45f, 18.6f}};
+    std::size_t colour = 0;
+    for (const auto& drum : drums)
+        side.Place("Drum", "OilBarrel", drum.x, drum.z, {palette.Accents[colour++ % palette.Accents.size()]});
+}
+
+// A night market: dark blocks with warm windows, stalls whose awnings reach over the pavement. The
+// lantern strings across the street are the tile's, not a side's.
+void BuildNight(DecorSide& side, const StreetPalette& palette, float half, float length) {
+    constexpr float SIDEWALK_OUTER = 6.0f;
+    side.Ground("Sidewalk", "Sidewalk", ROAD_HALF_WIDTH, SIDEWALK_OUTER, SIDEWALK_HEIGHT, {palette.Sidewalk});
+    side.Ground("Ground", "GroundPatch", SIDEWALK_OUTER, half + FACADE_DEPTH, 0.0f,
+                {palette.Ground, Lighter(palette.Ground, 0.05f)});
+    side.Facade("Facade", half + FACADE_DEPTH * 0.5f + 1.5f, length * 0.5f,
+                {palette.Facade, palette.Window, Lighter(palette.Ground, 0.1f)},
+                engine::Vector3{FACADE_DEPTH, FACADE_HEIGHT, length});
+    for (int i = 0; i < 3; ++i) {
+        const float z = length * (static_cast<float>(i) + 0.5f) / 3.0f;
+        side.Place("Stall", "Stall", 6.9f, z,
+                   {engine::MeshRenderer::USE_MESH_COLOR, palette.Accents[static_cast<std::size_t>(i)]});
+    }
+}
 
 void BuildDecor(engine::Scene& scene, engine::Transform& tile, const StreetTemplate& street,
                 const StreetPalette& palette) {
     const float half = street.TileWidth / 2.0f;
-    const float middle = street.TileLength / 2.0f;
-    for (float side : {-1.0f, 1.0f}) {
-        const char* name = side < 0.0f ? "SidewalkLeft" : "SidewalkRight";
-        engine::GameObject& sidewalk = Child(scene, name, tile, {side * (half - SIDEWALK_WIDTH / 2.0f), 0.0f, middle});
-        PaintFitted(sidewalk, "Sidewalk", {SIDEWALK_WIDTH, SIDEWALK_HEIGHT, street.TileLength}, {palette.Sidewalk})
-            .SortingOrder = FLAT_GROUND_ORDER;
-        engine::GameObject& facade = Child(scene, side < 0.0f ? "FacadeLeft" : "FacadeRight", tile,
-                                           {side * (half + FACADE_DEPTH / 2.0f), 0.0f, middle});
-        PaintFitted(facade, "Facade", {FACADE_DEPTH, FACADE_HEIGHT, street.TileLength},
-                    {palette.Facade, palette.Window, palette.Ground});
+    const float length = street.TileLength;
+    for (float sideSign : {-1.0f, 1.0f}) {
+        DecorSide side(scene, tile, sideSign, length);
+        switch (palette.Decor) {
+            case StreetDecor::Suburb:
+                BuildSuburb(side, palette, half, length);
+                break;
+            case StreetDecor::Downtown:
+                BuildDowntown(side, palette, half, length);
+                break;
+            case StreetDecor::Industrial:
+                BuildIndustrial(side, palette, half, length);
+                break;
+            case StreetDecor::Night:
+                BuildNight(side, palette, half, length);
+                break;
+        }
+    }
+    if (palette.Decor == StreetDecor::Night) {
+        int index = 0;
+        for (const float z : {length * 0.25f, length * 0.75f}) {
+            engine::GameObject& lanterns = Child(scene, "Lanterns " + std::to_string(++index), tile, {0.0f, 0.0f, z});
+            lanterns.AddComponent<engine::MeshFilter>(GameResources::GetMesh("LanternString"));
+            lanterns.AddComponent<engine::MeshRenderer>();
+        }
     }
 }
 
@@ -116,7 +277,7 @@ TileView& BuildTile(engine::Scene& scene, engine::Transform& root, const StreetT
 
     // The road surface is the tile's visual object: its scale is the tile's width and length.
     engine::GameObject& model = Child(scene, "Model", object.Transform(), {0.0f, 0.0f, length / 2.0f});
-    Paint(model, "Road", {width, 1.0f, length}, {palette.Road, palette.Line}).SortingOrder = FLAT_GROUND_ORDER - 1;
+    Paint(model, "Road", {width, 1.0f, length}, {palette.Road, palette.Line}).SortingOrder = ROAD_ORDER;
     view.SetModel(&model.Transform());
 
     // The ground reaches under the facades too, so the horde ends beside the road find it.

@@ -16,7 +16,8 @@ struct StreetTemplate;
 /// Builds the object tree of a street view from a read street file: the root `MapView`, one `TileView`
 /// per tile with its trigger over the tile and its ground slab (layer 14), one `ZombieSpawnerView` per tile
 /// with its trigger strip and typed `SpawnPoint`s, the car spawn and garage points, the path nodes, and the
-/// road, sidewalk and facade decor painted with the street's palette.
+/// road and sidewalks, and the decor of the street's palette (houses and lawns, towers and shop signs,
+/// sheds and fences, or stalls and lantern strings), the same on every tile so recycled tiles match.
 ///
 /// Stateless. The tree belongs to the scene; the caller starts the view (`MapView::Init`).
 class MapBuilder {

@@ -16,6 +16,53 @@
 
 namespace game {
 
+ZombieView::ZombieView() {
+    WantUpdate(true);
+}
+
+ZombieView::FallPose ZombieView::FallPoseAt(float seconds) {
+    const float t = std::clamp(seconds / FALL_SECONDS, 0.0f, 1.0f);
+    FallPose pose;
+    // The tip speeds up as it goes, like a body toppling; the slide starts fast and stops.
+    pose.TiltDegrees = FALL_DEGREES * t * t;
+    pose.Slide = FALL_SLIDE * (1.0f - (1.0f - t) * (1.0f - t));
+    pose.Lift = FALL_LIFT * t * t;
+    return pose;
+}
+
+int ZombieView::RunFrameAt(float seconds) {
+    const float frames = std::floor(std::max(0.0f, seconds) * RUN_BOB_HZ * 2.0f);
+    return std::fmod(frames, 2.0f) >= 1.0f ? 1 : 0;
+}
+
+void ZombieView::SetBody(engine::Transform* body) {
+    _body = body;
+}
+
+void ZombieView::Animate(float deltaSeconds) {
+    if (_runPhase < 0.0f) {
+        const engine::Vector3 at = Transform().Position();
+        const float seed = std::fabs(at.x * 0.37f + at.z * 0.61f);
+        _runPhase = (seed - std::floor(seed)) / RUN_BOB_HZ;
+    }
+    _motionSeconds += std::max(0.0f, deltaSeconds);
+    PoseBody();
+}
+
+void ZombieView::PoseBody() {
+    engine::Transform* body = _body.Get();
+    if (body == nullptr) return;
+    if (_fallen) {
+        const FallPose pose = FallPoseAt(_motionSeconds);
+        body->SetLocalPosition({0.0f, pose.Lift, -pose.Slide});
+        body->SetLocalRotation(engine::Quaternion::Euler(-pose.TiltDegrees, 0.0f, 0.0f));
+        return;
+    }
+    const int frame = RunFrameAt(_motionSeconds + std::max(0.0f, _runPhase));
+    body->SetLocalPosition({0.0f, frame == 1 ? RUN_BOB_HEIGHT : 0.0f, 0.0f});
+    body->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, frame == 1 ? RUN_SWAY_DEGREES : -RUN_SWAY_DEGREES));
+}
+
 void ZombieView::AddRagDollBody(engine::Rigidbody* body) {
     if (body != nullptr) _allRigidbodies.emplace_back(body);
 }
@@ -61,6 +108,13 @@ void ZombieView::Init() {
     if (engine::GameObject* shadow = _shadow.Get()) shadow->SetActive(true);
     if (engine::Animator* animator = _animator.Get()) animator->SetEnabled(true);
     ShowHeadBand(false);
+    _fallen = false;
+    _motionSeconds = 0.0f;
+    _runPhase = -1.0f;
+    if (engine::Transform* body = _body.Get()) {
+        body->SetLocalPosition(engine::Vector3::Zero());
+        body->SetLocalRotation(engine::Quaternion::Identity());
+    }
     for (MaterialsContainer& container : _materialsContainers) {
         engine::MeshRenderer* renderer = container.MeshRenderer.Get();
         if (renderer == nullptr) continue;
@@ -93,6 +147,10 @@ void ZombieView::Die() {
     }
     if (engine::GameObject* shadow = _shadow.Get()) shadow->SetActive(false);
     if (engine::Animator* animator = _animator.Get()) animator->SetEnabled(false);
+    // The fall starts from where the run cycle left the body.
+    _fallen = true;
+    _motionSeconds = 0.0f;
+    PoseBody();
     for (const MaterialsContainer& container : _materialsContainers) {
         engine::MeshRenderer* renderer = container.MeshRenderer.Get();
         if (renderer == nullptr) continue;
@@ -153,6 +211,7 @@ void ZombieView::VisitRefs(engine::RefVisitor& visitor) {
     visitor(_effectPoint);
     visitor(_shadow);
     visitor(_headBand);
+    visitor(_body);
 }
 
 void ZombieView::OnTriggerEnter(engine::Component& otherCollider) {

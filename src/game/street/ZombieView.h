@@ -30,10 +30,34 @@ class ZombieModel;
 /// Copied from the template of its kind by the pool and bound to a `ZombieModel`. `Init` runs at every pop
 /// and puts the living look back; `StartMe` (from the model's start) hands the selection collider its
 /// model; `Clear` drops it before the view goes back. The engine reports the car's contact through
-/// `OnTriggerEnter`, which is forwarded to the model.
+/// `OnTriggerEnter`, which is forwarded to the model. The engine's frame update moves only the body mesh
+/// (a two-frame bob while it lives, the fall once dead); nothing in the game reads that pose.
 class ZombieView : public engine::ComponentOf<ZombieView, ViewWithModel<ZombieModel>> {
 public:
-    ZombieView() = default;
+    /// The run cycle: two frames, up and down, six times a second.
+    static constexpr float RUN_BOB_HZ = 6.0f;
+    static constexpr float RUN_BOB_HEIGHT = 0.07f;
+    /// The sway to either side that goes with each frame of the bob.
+    static constexpr float RUN_SWAY_DEGREES = 4.0f;
+    /// The fall: the body tips over backwards, away from what hit it, and slides back a little.
+    static constexpr float FALL_SECONDS = 0.3f;
+    static constexpr float FALL_DEGREES = 90.0f;
+    static constexpr float FALL_SLIDE = 0.5f;
+    /// How far the body is lifted once flat, so its back rests on the ground instead of sinking into it.
+    static constexpr float FALL_LIFT = 0.25f;
+
+    /// Where the body is `seconds` after the death: tipped back by `TiltDegrees` about its feet, slid back
+    /// by `Slide` and lifted by `Lift`.
+    struct FallPose {
+        float TiltDegrees = 0.0f;
+        float Slide = 0.0f;
+        float Lift = 0.0f;
+    };
+    static FallPose FallPoseAt(float seconds);
+    /// Which of the two run frames shows `seconds` into the run: 0 (feet down) or 1 (up).
+    static int RunFrameAt(float seconds);
+
+    ZombieView();
     ZombieView(const ZombieView& other) = default;
 
     game::ZombieType ZombieType() const { return _zombieType; }
@@ -49,6 +73,8 @@ public:
     void SetShadow(engine::GameObject* shadow);
     /// The band that marks a horde member; hidden on single zombies.
     void SetHeadBand(engine::GameObject* headBand);
+    /// The node of the body mesh, the one part the run cycle and the fall move.
+    void SetBody(engine::Transform* body);
 
     ModelSelectionCollider* SelectionCollider() const { return _selectionCollider.Get(); }
     /// Where the blood effect is shown: the authored point, else the view itself.
@@ -75,10 +101,17 @@ public:
 
     void VisitRefs(engine::RefVisitor& visitor) override;
 
+    /// Moves the body mesh by `deltaSeconds` of the run cycle or the fall (what the frame update does).
+    void Animate(float deltaSeconds);
+    bool Fallen() const { return _fallen; }
+
 protected:
     void OnTriggerEnter(engine::Component& otherCollider) override;
+    void Update(float deltaTime) override { Animate(deltaTime); }
 
 private:
+    void PoseBody();
+
     game::ZombieType _zombieType = game::ZombieType::None;
     std::vector<MaterialsContainer> _materialsContainers;
     std::vector<engine::Ref<engine::Rigidbody>> _allRigidbodies;
@@ -88,7 +121,15 @@ private:
     engine::Ref<engine::Transform> _effectPoint;
     engine::Ref<engine::GameObject> _shadow;
     engine::Ref<engine::GameObject> _headBand;
+    engine::Ref<engine::Transform> _body;
     engine::Color _deathColor;
+
+    // The look's own clock, never read by the game.
+    bool _fallen = false;
+    float _motionSeconds = 0.0f;
+    // Each zombie starts its run cycle at its own point, taken from where it first moves, so a crowd does
+    // not bob in step; negative until then.
+    float _runPhase = -1.0f;
 };
 
 }  // namespace game

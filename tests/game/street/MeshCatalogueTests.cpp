@@ -35,12 +35,16 @@ std::vector<std::string> ExpectedPartKeys() {
     return keys;
 }
 
+// The bodies, zombies, bosses and road pieces, the three crates a prop can be, and the street decor.
 const std::vector<std::string>& OtherExpectedKeys() {
     static const std::vector<std::string> keys = {
-        "CarBody_Buggy", "CarBody_PickUp", "CarBody_Truck", "Wheel",      "Zombie_First",
-        "Zombie_Second", "Zombie_Third",   "Zombie_Fourth", "Boss_Toxic", "Boss_Mummy",
-        "Boss_Farm",     "Boss_Chain",     "Bullet",        "HordeBand",  "Shadow",
-        "Road",          "Sidewalk",       "Facade",        "Crate",      "Gift",
+        "CarBody_Buggy", "CarBody_PickUp", "CarBody_Truck", "Wheel",      "Zombie_First", "Zombie_Second",
+        "Zombie_Third",  "Zombie_Fourth",  "Boss_Toxic",    "Boss_Mummy", "Boss_Farm",    "Boss_Chain",
+        "Bullet",        "HordeBand",      "Shadow",        "Road",       "Sidewalk",     "Facade",
+        "Crate",         "Gift",           "Box1",          "Box2",       "Box3",         "GroundPatch",
+        "House",         "Tree",           "PicketFence",   "Hedge",      "Mailbox",      "Tower",
+        "NeonSign",      "LampPost",       "Shed",          "OilBarrel",  "ChainFence",   "Stall",
+        "LanternString",
     };
     return keys;
 }
