@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -18,6 +19,22 @@ Uint8 ToByte(float channel) {
 
 SDL_Color ToSdl(engine::Color color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+int ToPixel(float coordinate) {
+    // Far outside the screen is as good as the edge, and keeps the rounding in range.
+    const float limited = std::clamp(coordinate, -1.0e6f, 1.0e6f);
+    return static_cast<int>(std::lround(limited));
+}
+
+// The clip in SDL's logical pixels (origin top left); edges round to the nearest pixel, so two clips that
+// share an edge never both paint its pixels.
+SDL_Rect ToSdlClip(const engine::Rect& clip, float screenHeight) {
+    const int left = ToPixel(clip.XMin());
+    const int right = ToPixel(clip.XMax());
+    const int top = ToPixel(screenHeight - clip.YMax());
+    const int bottom = ToPixel(screenHeight - clip.YMin());
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 }  // namespace sdl_renderer_detail
@@ -71,7 +88,20 @@ void SdlRenderer::Draw(const engine::DrawFrame& frame) {
     SDL_RenderFillRect(_renderer, nullptr);
 
     const auto height = static_cast<float>(_logicalHeight);
+    // The clip is set only when it changes: most frames have a few clipped runs among many open ones.
+    engine::DrawClip clip;
+    SDL_RenderSetClipRect(_renderer, nullptr);
     for (const engine::DrawBatch& batch : frame.batches) {
+        SDL_Rect area{};
+        if (batch.clip) {
+            area = d::ToSdlClip(*batch.clip, height);
+            // SDL reads an empty rectangle as no clip at all.
+            if (area.w <= 0 || area.h <= 0) continue;
+        }
+        if (batch.clip != clip) {
+            SDL_RenderSetClipRect(_renderer, batch.clip ? &area : nullptr);
+            clip = batch.clip;
+        }
         SDL_Texture* texture = nullptr;
         if (batch.texture != engine::NO_TEXTURE) {
             auto found = _textures.find(batch.texture);
@@ -94,6 +124,8 @@ void SdlRenderer::Draw(const engine::DrawFrame& frame) {
         SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), nullptr, 0);
         ++_drawCalls;
     }
+    // A read-back and the next frame's clear cover the whole window.
+    if (clip) SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
 void SdlRenderer::Present() {

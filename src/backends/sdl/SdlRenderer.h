@@ -37,7 +37,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     /// Fills the bars black and the logical screen with the frame's clear colour, then draws the batches
-    /// in order. A batch whose texture is not known is skipped, with one warning per texture.
+    /// in order, each inside its clip. A batch whose texture is not known is skipped, with one warning per
+    /// texture; one whose clip is empty draws nothing.
     void Draw(const engine::DrawFrame& frame);
     void Present();
     /// The whole window as the last `Draw` left it, bars included (call it before `Present`).

@@ -10,6 +10,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -44,6 +45,10 @@ constexpr float BUMPER_DEPTH = 0.9f;
 constexpr float RECOIL_SECONDS = 0.1f;
 constexpr float RECOIL_DEPTH = 0.8f;
 constexpr float BARREL_LENGTH = 1.1f;
+// The garage lens frames the longest body turning on the spot from its camera point, about 7.5 away.
+constexpr float GARAGE_FIELD_OF_VIEW = 30.0f;
+// Far enough for the whole car, short of the street: the garage point stands 60 units off it.
+constexpr float GARAGE_FAR_CLIP = 25.0f;
 
 constexpr engine::Color Rgb(std::uint32_t rgb, float alpha = 1.0f) {
     return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
@@ -302,6 +307,12 @@ void BuildGarageCar(game::CarView& view, engine::GameObject& root, const CarLayo
     engine::GameObject& model = Child(spin.Transform(), "Model", {}, engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
     engine::GameObject& camera =
         Child(turntable.Transform(), "CameraPoint", {0.0f, 3.5f, 7.0f}, engine::Quaternion::Euler(25.0f, 180.0f, 0.0f));
+    // The items window shows the copy through this lens, in its preview frame; nothing in the game looks
+    // through it.
+    engine::Camera& lens = camera.AddComponent<engine::Camera>();
+    lens.SetOrthographic(false);
+    lens.SetFieldOfView(GARAGE_FIELD_OF_VIEW);
+    lens.SetFarClipPlane(GARAGE_FAR_CLIP);
     scroll._cameraParent = &turntable.Transform();
     scroll._camera = &camera.Transform();
     scroll._car = &spin.Transform();

@@ -1,13 +1,49 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace engine {
 
+namespace draw_list_detail {
+
+bool ClipIsEmpty(const DrawClip& clip) {
+    return clip && !(clip->width > 0.0f && clip->height > 0.0f);
+}
+
+}  // namespace draw_list_detail
+
 void DrawList::Clear() {
     _items.clear();
     _vertices.clear();
+    _clips.clear();
+}
+
+DrawClip DrawList::Intersect(DrawClip a, DrawClip b) {
+    if (!a) return b;
+    if (!b) return a;
+    const float xMin = std::max(a->XMin(), b->XMin());
+    const float yMin = std::max(a->YMin(), b->YMin());
+    const float xMax = std::min(a->XMax(), b->XMax());
+    const float yMax = std::min(a->YMax(), b->YMax());
+    // Apart, the clip is empty where they would have met, so nothing inside it draws.
+    return Rect{xMin, yMin, std::max(0.0f, xMax - xMin), std::max(0.0f, yMax - yMin)};
+}
+
+void DrawList::PushClip(Rect rect) {
+    // A rectangle that is not a number lets nothing through rather than everything.
+    if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) || !std::isfinite(rect.height)) {
+        rect = {};
+    }
+    rect.width = std::max(0.0f, rect.width);
+    rect.height = std::max(0.0f, rect.height);
+    _clips.push_back(*Intersect(CurrentClip(), rect));
+}
+
+void DrawList::PopClip() {
+    assert(!_clips.empty() && "DrawList: PopClip without a matching PushClip");
+    if (!_clips.empty()) _clips.pop_back();
 }
 
 void DrawList::BeginItem(Kind kind, TextureId texture, DrawOrder order) {
@@ -17,6 +53,7 @@ void DrawList::BeginItem(Kind kind, TextureId texture, DrawOrder order) {
     item.kind = kind;
     item.texture = texture;
     item.order = order;
+    item.clip = CurrentClip();
     item.firstVertex = static_cast<std::uint32_t>(_vertices.size());
     _items.push_back(item);
 }
@@ -73,11 +110,24 @@ void DrawList::AddGlyphRun(TextureId atlas, std::span<const GlyphQuad> glyphs, C
     EndItem();
 }
 
+void DrawList::AddFrame(const DrawFrame& frame, DrawOrder order) {
+    for (const DrawBatch& batch : frame.batches) {
+        const std::size_t end = std::size_t{batch.firstVertex} + batch.vertexCount;
+        if (batch.vertexCount == 0 || end > frame.vertices.size()) continue;
+        BeginItem(Kind::Triangles, batch.texture, order);
+        _items.back().clip = Intersect(batch.clip, CurrentClip());
+        const auto begin = frame.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex);
+        _vertices.insert(_vertices.end(), begin, begin + static_cast<std::ptrdiff_t>(batch.vertexCount));
+        EndItem();
+    }
+}
+
 DrawFrame DrawList::Build() const {
     std::vector<const Item*> sorted;
     sorted.reserve(_items.size());
-    for (const Item& item : _items)
-        sorted.push_back(&item);
+    for (const Item& item : _items) {
+        if (!draw_list_detail::ClipIsEmpty(item.clip)) sorted.push_back(&item);
+    }
     std::stable_sort(sorted.begin(), sorted.end(), [](const Item* a, const Item* b) {
         if (a->order.layer != b->order.layer) return a->order.layer < b->order.layer;
         return a->order.depth > b->order.depth;
@@ -90,10 +140,11 @@ DrawFrame DrawList::Build() const {
         const auto first = static_cast<std::uint32_t>(frame.vertices.size());
         const auto begin = _vertices.begin() + static_cast<std::ptrdiff_t>(item->firstVertex);
         frame.vertices.insert(frame.vertices.end(), begin, begin + static_cast<std::ptrdiff_t>(item->vertexCount));
-        if (!frame.batches.empty() && frame.batches.back().texture == item->texture) {
+        if (!frame.batches.empty() && frame.batches.back().texture == item->texture &&
+            frame.batches.back().clip == item->clip) {
             frame.batches.back().vertexCount += item->vertexCount;
         } else {
-            frame.batches.push_back({item->texture, first, item->vertexCount});
+            frame.batches.emplace_back(item->texture, first, item->vertexCount, item->clip);
         }
     }
     return frame;

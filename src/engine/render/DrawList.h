@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,11 +38,19 @@ struct GlyphQuad {
     Rect uv;
 };
 
-/// A run of consecutive triangles that share a texture, ready for one draw call.
+/// The part of the screen an item may paint, in logical pixels (origin bottom left); none paints anywhere.
+using DrawClip = std::optional<Rect>;
+
+/// A run of consecutive triangles that share a texture and a clip, ready for one draw call.
 struct DrawBatch {
     TextureId texture = NO_TEXTURE;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
+    DrawClip clip;
+
+    DrawBatch() = default;
+    DrawBatch(TextureId textureId, std::uint32_t first, std::uint32_t count, DrawClip clipRect = std::nullopt)
+        : texture(textureId), firstVertex(first), vertexCount(count), clip(clipRect) {}
 };
 
 /// A frame's drawing in painter's order: every backend draws `batches` in order, each as a triangle list
@@ -57,7 +66,11 @@ struct DrawFrame {
 ///
 /// Filled once per frame by the renderer (and by the app while screens have no drawable parts), handed to
 /// the backend, and cleared for the next frame. `Build` sorts the items and merges neighbours that share
-/// a texture, so a flat-shaded scene goes to the backend in a few calls.
+/// a texture and a clip, so a flat-shaded scene goes to the backend in a few calls.
+///
+/// Clips nest: `PushClip` narrows where the items added after it may paint (a scrolled list's viewport, the
+/// garage preview's frame) until the matching `PopClip`. Each item keeps the clip that was in force when it
+/// was added, so sorting never carries an item out of its viewport; an item whose clip is empty is dropped.
 class DrawList {
 public:
     enum class Kind { Triangles, TexturedQuad, GlyphRun };
@@ -68,9 +81,10 @@ public:
         DrawOrder order;
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
+        DrawClip clip;
     };
 
-    /// Forgets every item; the clear colour stays.
+    /// Forgets every item and every clip still pushed; the clear colour stays.
     void Clear();
     void SetClearColor(Color color) { _clearColor = color; }
     Color ClearColor() const { return _clearColor; }
@@ -86,6 +100,20 @@ public:
     /// The glyphs of one text in one colour from one atlas, drawn as one item.
     void AddGlyphRun(TextureId atlas, std::span<const GlyphQuad> glyphs, Color color, DrawOrder order = {});
 
+    /// A frame already in painter's order (another camera's view, drawn into a rectangle of the
+    /// interface) as one piece of this list: its batches keep their order among themselves, all at
+    /// `order`, each clipped by its own clip and the one in force here.
+    void AddFrame(const DrawFrame& frame, DrawOrder order);
+
+    /// Items added from now on paint only inside `rect` and inside the clip already in force.
+    void PushClip(Rect rect);
+    /// Back to the clip in force before the matching `PushClip`. A pop without a push is a caller's bug.
+    void PopClip();
+    /// The clip the next item gets; none when nothing is pushed.
+    DrawClip CurrentClip() const { return _clips.empty() ? DrawClip{} : DrawClip{_clips.back()}; }
+    /// The area both clips allow; none means the whole screen. Rectangles that do not meet give an empty one.
+    static DrawClip Intersect(DrawClip a, DrawClip b);
+
     /// The items in the order they were added.
     const std::vector<Item>& Items() const { return _items; }
     const std::vector<DrawVertex>& Vertices() const { return _vertices; }
@@ -100,6 +128,7 @@ private:
     void EndItem();
 
     Color _clearColor = Color::Black();
+    std::vector<Rect> _clips;
     std::vector<Item> _items;
     std::vector<DrawVertex> _vertices;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -100,6 +101,11 @@ UiRenderer::~UiRenderer() {
     }
 }
 
+void UiRenderer::SetInsert(const GameObject* object, InsertDraw draw) {
+    _insertObject = object;
+    _insertDraw = object != nullptr ? std::move(draw) : InsertDraw{};
+}
+
 Color UiRenderer::Grey(Color color) {
     const float l = ui_renderer_detail::Luminance(color.r, color.g, color.b);
     return {l, l, l, color.a};
@@ -145,7 +151,18 @@ void UiRenderer::FindCanvases(const GameObject& object) {
 void UiRenderer::DrawTree(const GameObject& object, float alpha) {
     if (!object.ActiveInHierarchy()) return;
     alpha = ui_renderer_detail::GroupAlpha(object, alpha);
-    if (alpha > 0.0f && object.GetRectTransform() != nullptr) {
+    const RectTransform* rectTransform = object.GetRectTransform();
+    // The mask clips the object's own graphics as well as its subtree's.
+    bool masked = false;
+    if (rectTransform != nullptr) {
+        const RectMask* mask = object.GetComponent<RectMask>();
+        if (mask != nullptr && mask->Enabled()) {
+            _localToWorld = object.Transform().LocalToWorldMatrix();
+            _list->PushClip(ToScreenRect(rectTransform->GetRect()));
+            masked = true;
+        }
+    }
+    if (alpha > 0.0f && rectTransform != nullptr) {
         _localToWorld = object.Transform().LocalToWorldMatrix();
         for (int i = 0; i < object.ComponentCount(); ++i) {
             const Component* component = object.GetComponentAt(i);
@@ -156,12 +173,17 @@ void UiRenderer::DrawTree(const GameObject& object, float alpha) {
                 DrawText(*text, alpha);
             }
         }
+        if (&object == _insertObject && _insertDraw) {
+            _localToWorld = object.Transform().LocalToWorldMatrix();
+            _insertDraw(*_list, ToScreenRect(rectTransform->GetRect()), _options.layer);
+        }
     }
     // A faded-out group hides its subtree too, but its children still lay out and may have their own
     // group that ignores its parents.
     const Transform& t = object.Transform();
     for (int i = 0; i < t.ChildCount(); ++i)
         DrawTree(t.GetChild(i)->GameObject(), alpha);
+    if (masked) _list->PopClip();
 }
 
 Vector2 UiRenderer::ToScreen(float x, float y) const {
@@ -169,6 +191,18 @@ Vector2 UiRenderer::ToScreen(float x, float y) const {
     if (!_worldSpace || _camera == nullptr) return {world.x, world.y};
     const Vector3 screen = _camera->WorldToScreenPoint(world);
     return {screen.x, screen.y};
+}
+
+Rect UiRenderer::ToScreenRect(Rect local) const {
+    const Vector2 corners[4] = {ToScreen(local.XMin(), local.YMin()), ToScreen(local.XMin(), local.YMax()),
+                                ToScreen(local.XMax(), local.YMax()), ToScreen(local.XMax(), local.YMin())};
+    Vector2 low = corners[0];
+    Vector2 high = corners[0];
+    for (const Vector2& corner : corners) {
+        low = Vector2::Min(low, corner);
+        high = Vector2::Max(high, corner);
+    }
+    return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
 }
 
 void UiRenderer::PushVertex(std::vector<DrawVertex>& out, float x, float y, float u, float v, Color color) const {

@@ -31,7 +31,8 @@ struct Sprite;
 /// children, later siblings on top). Images show their colour, their sprite (nine-sliced when its art has
 /// borders), their fill (horizontal, vertical, radial) and their grey look; texts go through a glyph atlas
 /// per font with their colour tags, inline sprites, alignment and visible-character count. Input groups
-/// fade their subtree by their alpha. Inactive objects and disabled graphics are skipped.
+/// fade their subtree by their alpha. A `RectMask` clips its object's subtree to its rectangle on the
+/// screen. Inactive objects and disabled graphics are skipped.
 ///
 /// Owned by the app that paints frames, with the `TextureSet` its backend uploads from. The app hands it
 /// where sprite pixels, inline sprites and font files come from; `Draw` runs once per painted frame after
@@ -45,6 +46,9 @@ public:
     using InlineSpriteSource = std::function<std::shared_ptr<const Sprite>(std::string_view name)>;
     /// The TrueType bytes a font was read from, or nothing.
     using FontFileSource = std::function<std::optional<std::string>(const Font&)>;
+    /// Adds the app's own drawing for an object: `screen` is the object's rectangle on the screen, and what
+    /// is added at `layer` with depth 0 lands over the object's graphics and under its children.
+    using InsertDraw = std::function<void(DrawList& list, Rect screen, int layer)>;
 
     struct Options {
         /// The draw list layer of the interface, above the scene's.
@@ -62,6 +66,10 @@ public:
     void SetArtSource(ArtSource source) { _art = std::move(source); }
     void SetInlineSprites(InlineSpriteSource source) { _inline = std::move(source); }
     void SetFontFiles(FontFileSource source) { _fontFiles = std::move(source); }
+    /// Draws `draw` into the interface at `object` (the garage preview's frame shows the garage camera's
+    /// view there) while the object is drawn, inside the masks above it. Null `object` takes it away; one
+    /// insert at a time.
+    void SetInsert(const GameObject* object, InsertDraw draw);
 
     /// Adds the interface of `scene` to `list`; world-space canvases need `worldCamera` and are skipped
     /// without one.
@@ -103,6 +111,8 @@ private:
     const SpriteTexture* Entry(const std::shared_ptr<const Sprite>& sprite);
     /// Maps a point in the current object's local space to the screen.
     Vector2 ToScreen(float x, float y) const;
+    /// The smallest screen rectangle around a rectangle of the current object's local space.
+    Rect ToScreenRect(Rect local) const;
     void PushVertex(std::vector<DrawVertex>& out, float x, float y, float u, float v, Color color) const;
     /// A rectangle of local space from (x0, y0) to (x1, y1), showing the texture from (u0, v0) at its bottom
     /// left to (u1, v1) at its top right (v down the image).
@@ -117,6 +127,8 @@ private:
     ArtSource _art;
     InlineSpriteSource _inline;
     FontFileSource _fontFiles;
+    const GameObject* _insertObject = nullptr;
+    InsertDraw _insertDraw;
 
     DrawList* _list = nullptr;
     const Camera* _camera = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputGroup.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -35,6 +36,11 @@ void FindCanvases(const engine::GameObject& object, std::vector<CanvasEntry>& ou
 void CollectHits(const engine::GameObject& object, Vector2 point, bool blocked, std::vector<Graphic*>& graphics,
                  std::vector<RaycastResult>& out) {
     if (!object.ActiveInHierarchy()) return;
+    // What a mask clips away is not on the screen, so it takes no press either: a row scrolled out of its
+    // list's viewport must not catch a tap meant for the button beneath.
+    if (const RectMask* mask = object.GetComponent<RectMask>();
+        mask != nullptr && mask->Enabled() && !RectMask::Shows(object, point))
+        return;
     object.GetComponents(graphics);
     std::vector<InputGroup*> groups;
     object.GetComponents(groups);

@@ -174,4 +174,56 @@ TEST(SdlRenderer, AScreenshotIsWrittenAsAPngThatReadsBackPixelForPixel) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(SdlRenderer, EachBatchPaintsOnlyInsideItsClip) {
+    struct Probe {
+        const char* what;
+        int x, y;  // window pixels of a 540 × 960 window, origin top left
+        Pixel expected;
+    };
+    struct Case {
+        const char* what;
+        std::vector<engine::Rect> clips;  // pushed in turn around the red screen-wide rectangle
+        std::vector<Probe> probes;
+    };
+    // The logical screen is twice the window: logical (200, 400)-(600, 1200) is window (100, 360)-(300, 760).
+    const std::vector<Case> cases = {
+        {"no clip", {}, {{"anywhere", 200, 560, RED}}},
+        {"one clip",
+         {{200, 400, 400, 800}},
+         {{"inside", 200, 560, RED},
+          {"just inside the left edge", 101, 560, RED},
+          {"just left of it", 98, 560, SKY},
+          {"above", 200, 350, SKY},
+          {"below", 200, 770, SKY}}},
+        {"nested clips meet",
+         {{200, 400, 400, 800}, {500, 0, 1000, 1000}},
+         {{"in both", 280, 740, RED}, {"in the outer only", 200, 740, SKY}, {"in the inner only", 400, 900, SKY}}},
+        {"clips that do not meet paint nothing",
+         {{0, 0, 100, 100}, {500, 500, 100, 100}},
+         {{"anywhere", 25, 935, SKY}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<sdl::SdlBackend> backend = OpenWindow(540, 960);
+        ASSERT_NE(backend, nullptr);
+        sdl::SdlRenderer& renderer = backend->Renderer();
+        DrawList list;
+        list.SetClearColor({0.2f, 0.4f, 0.6f, 1.0f});
+        for (const engine::Rect& clip : c.clips)
+            list.PushClip(clip);
+        list.AddRect({0, 0, 1080, 1920}, Color::Red());
+        for (std::size_t i = 0; i < c.clips.size(); ++i)
+            list.PopClip();
+        // After the clipped run, an open one: a blue square in the top-left corner of the screen.
+        list.AddRect({0, 1820, 100, 100}, Color::Blue());
+        renderer.Draw(list.Build());
+        std::string error;
+        const std::optional<sdl::RgbaImage> image = renderer.ReadPixels(&error);
+        ASSERT_TRUE(image.has_value()) << error;
+        for (const Probe& probe : c.probes)
+            EXPECT_EQ(Show(image->At(probe.x, probe.y)), Show(probe.expected)) << probe.what;
+        EXPECT_EQ(Show(image->At(20, 20)), Show(BLUE)) << "a batch after a clipped one is not clipped";
+    }
+}
+
 }  // namespace sdl_renderer_test

@@ -173,4 +173,124 @@ TEST(DrawList, ClearForgetsTheItemsAndKeepsTheClearColour) {
     EXPECT_EQ(frame.clearColor, Color::Gray());
 }
 
+/// One step of building a list: add the unit rectangle of an item, push or pop a clip, or clear.
+struct Step {
+    enum class Op { Add, Push, Pop, Clear } op = Op::Add;
+    Added item{};
+    Rect clip;
+};
+
+Step Item(int id, DrawOrder order = {}, TextureId texture = engine::NO_TEXTURE) {
+    return {Step::Op::Add, {id, order, texture}, {}};
+}
+Step Push(Rect clip) {
+    return {Step::Op::Push, {}, clip};
+}
+Step Pop() {
+    return {Step::Op::Pop, {}, {}};
+}
+
+void Play(DrawList& list, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        switch (step.op) {
+            case Step::Op::Add:
+                AddAll(list, {step.item});
+                break;
+            case Step::Op::Push:
+                list.PushClip(step.clip);
+                break;
+            case Step::Op::Pop:
+                list.PopClip();
+                break;
+            case Step::Op::Clear:
+                list.Clear();
+                break;
+        }
+    }
+}
+
+/// What a batch should hold: the items drawn by it, in order, and its clip.
+struct ExpectedBatch {
+    std::vector<int> ids;
+    engine::DrawClip clip;
+};
+
+std::string ShowClip(const engine::DrawClip& clip) {
+    if (!clip) return "none";
+    return std::to_string(clip->x) + "," + std::to_string(clip->y) + " " + std::to_string(clip->width) + "x" +
+           std::to_string(clip->height);
+}
+
+void ExpectBatches(const DrawFrame& frame, const std::vector<ExpectedBatch>& expected, const std::string& what) {
+    ASSERT_EQ(frame.batches.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const DrawBatch& batch = frame.batches[i];
+        DrawFrame alone;
+        alone.vertices.assign(frame.vertices.begin() + batch.firstVertex,
+                              frame.vertices.begin() + batch.firstVertex + batch.vertexCount);
+        EXPECT_EQ(DrawnIds(alone), expected[i].ids) << what << " batch " << i;
+        EXPECT_EQ(ShowClip(batch.clip), ShowClip(expected[i].clip)) << what << " batch " << i;
+    }
+}
+
+TEST(DrawList, EachItemKeepsTheClipInForceWhenAddedAndBatchesSplitWhereClipsChange) {
+    const Rect a{0.0f, 0.0f, 10.0f, 10.0f};
+    const Rect b{5.0f, 5.0f, 10.0f, 10.0f};
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<ExpectedBatch> batches;
+    };
+    const std::vector<Case> cases = {
+        {"nothing clipped: one open batch", {Item(0), Item(1)}, {{{0, 1}, {}}}},
+        {"a clip splits a run of one texture",
+         {Item(0), Push(a), Item(1), Item(2), Pop(), Item(3)},
+         {{{0}, {}}, {{1, 2}, a}, {{3}, {}}}},
+        {"nested clips meet", {Push(a), Push(b), Item(0), Pop(), Item(1), Pop()}, {{{0}, Rect{5, 5, 5, 5}}, {{1}, a}}},
+        {"clips that do not meet let nothing through",
+         {Push({0, 0, 1, 1}), Push({5, 5, 1, 1}), Item(0), Pop(), Pop(), Item(1)},
+         {{{1}, {}}}},
+        {"an empty or negative clip hides",
+         {Push({0, 0, 0, 4}), Item(0), Pop(), Push({0, 0, 4, -4}), Item(1), Pop()},
+         {}},
+        {"a clip that is not a number hides rather than shows",
+         {Push({0, 0, NAN, 4}), Item(0), Pop(), Item(1)},
+         {{{1}, {}}}},
+        {"sorting carries each item with its own clip",
+         {Push(a), Item(0, {5, 0.0f}), Pop(), Item(1, {0, 0.0f})},
+         {{{1}, {}}, {{0}, a}}},
+        {"the same clip pushed twice merges", {Push(a), Item(0), Pop(), Push(a), Item(1), Pop()}, {{{0, 1}, a}}},
+        {"clear forgets clips left pushed", {Push(a), Item(0), {Step::Op::Clear, {}, {}}, Item(1)}, {{{1}, {}}}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        Play(list, c.steps);
+        ExpectBatches(list.Build(), c.batches, c.what);
+    }
+}
+
+TEST(DrawList, AFrameAddedIntoAnotherKeepsItsOwnOrderAtOnePlaceInsideTheClipInForce) {
+    // Another camera's view, in its own painter's order: item 3 is farthest, item 4 clipped to the right half.
+    DrawList view;
+    AddAll(view, {{2, {0, 1.0f}, 0}, {3, {0, 9.0f}, 0}});
+    view.PushClip({4.0f, 0.0f, 100.0f, 100.0f});
+    AddAll(view, {{4, {0, 0.5f}, 0}});
+    view.PopClip();
+    const DrawFrame seen = view.Build();
+
+    DrawList list;
+    AddAll(list, {{0, {100, 0.0f}, 0}, {1, {0, 50.0f}, 0}});
+    list.PushClip({0.0f, 0.0f, 6.0f, 100.0f});
+    list.AddFrame(seen, {100, 0.0f});
+    list.PopClip();
+    AddAll(list, {{9, {100, 0.0f}, 0}});
+    // Item 1 lies in the street below the interface; the view lands between the interface's items 0 and 9.
+    ExpectBatches(list.Build(), {{{1, 0}, {}}, {{3, 2}, Rect{0, 0, 6, 100}}, {{4}, Rect{4, 0, 2, 100}}, {{9}, {}}},
+                  "the view between two interface items");
+
+    DrawList empty;
+    empty.AddFrame(DrawFrame{}, {});
+    EXPECT_TRUE(empty.Empty());
+}
+
 }  // namespace draw_list_test

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiTestKit.h"
 
 namespace pointer_test {
@@ -103,6 +104,33 @@ TEST(PointerDispatcher, RaysHitTheTopMostGraphicsFirstThroughWhatLetsThemPass) {
          {170, 170},
          "Popup Label Button Panel Back"},
         {"an inactive canvas is not hit", [](Board& b) { b.canvas->SetActive(false); }, {170, 170}, ""},
+        {"a child spilling out of its panel is hit there without a mask",
+         [](Board& b) {
+             ui_kit::MakeBox(b.engine.GetScene(), *b.panel, "Spill", {450, 450, 200, 200});
+         },
+         {700, 700},
+         "Spill Back"},
+        {"a mask keeps the spilled part from taking presses",
+         [](Board& b) {
+             ui_kit::MakeBox(b.engine.GetScene(), *b.panel, "Spill", {450, 450, 200, 200});
+             b.panel->AddComponent<engine::RectMask>();
+         },
+         {700, 700},
+         "Back"},
+        {"inside the mask the spilled child is hit as before",
+         [](Board& b) {
+             ui_kit::MakeBox(b.engine.GetScene(), *b.panel, "Spill", {450, 450, 200, 200});
+             b.panel->AddComponent<engine::RectMask>();
+         },
+         {580, 580},
+         "Spill Panel Back"},
+        {"a disabled mask clips nothing",
+         [](Board& b) {
+             ui_kit::MakeBox(b.engine.GetScene(), *b.panel, "Spill", {450, 450, 200, 200});
+             b.panel->AddComponent<engine::RectMask>().SetEnabled(false);
+         },
+         {700, 700},
+         "Spill Back"},
     };
     for (const Row& row : rows) {
         Board board;
