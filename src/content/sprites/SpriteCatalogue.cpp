@@ -1,6 +1,10 @@
 #include "content/sprites/SpriteCatalogue.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 
 #include "content/sprites/SpritePainter.h"
 #include "content/sprites/SpriteRecipes.h"
@@ -10,85 +14,120 @@ namespace content {
 
 namespace sprite_catalogue_detail {
 
-// A sprite and its art in one block, so the sprite handed out is the key to its own pixels.
+// A sprite and its art in one block, so the sprite handed out is the key to its own pixels. Inline text
+// sprites that show a catalogue picture share its art.
 struct Painted {
     engine::Sprite sprite;
-    engine::SpriteArt art;
+    std::shared_ptr<const engine::SpriteArt> art;
 };
 
-std::shared_ptr<const Painted> Make(std::string name, engine::SpriteArt art) {
+std::shared_ptr<const Painted> Make(std::string name, std::shared_ptr<const engine::SpriteArt> art) {
     auto painted = std::make_shared<Painted>();
     painted->art = std::move(art);
     engine::Sprite& sprite = painted->sprite;
     sprite.name = std::move(name);
-    sprite.width = painted->art.pixels.width;
-    sprite.height = painted->art.pixels.height;
+    const engine::TexturePixels& pixels = painted->art->pixels;
+    sprite.width = pixels.width;
+    sprite.height = pixels.height;
+    const auto width = static_cast<std::size_t>(sprite.width);
+    const auto height = static_cast<std::size_t>(sprite.height);
     // The pixel test reads alpha with row 0 at the bottom; the art's rows run from the top.
-    sprite.alpha.resize(static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height));
-    for (int y = 0; y < sprite.height; ++y) {
-        for (int x = 0; x < sprite.width; ++x) {
-            const std::size_t from =
-                (static_cast<std::size_t>(sprite.height - 1 - y) * static_cast<std::size_t>(sprite.width) +
-                 static_cast<std::size_t>(x)) *
-                    4 +
-                3;
-            sprite.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(sprite.width) +
-                         static_cast<std::size_t>(x)] = painted->art.pixels.rgba[from];
-        }
+    sprite.alpha.resize(width * height);
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* from = &pixels.rgba[(height - 1 - y) * width * 4 + 3];
+        std::uint8_t* to = &sprite.alpha[y * width];
+        for (std::size_t x = 0; x < width; ++x)
+            to[x] = from[x * 4];
     }
     return painted;
 }
 
+using PaintedList = std::map<std::string, std::shared_ptr<const Painted>, std::less<>>;
+
+// What this process has painted so far. A picture is painted the first time anything asks for it, so a
+// test that looks at one icon, or boots a session without the interface's pictures, pays for no others.
 struct Library {
-    std::vector<std::pair<std::string, std::shared_ptr<const engine::Sprite>>> catalogue;
-    std::vector<std::pair<std::string, std::shared_ptr<const engine::Sprite>>> inlined;
-    std::shared_ptr<const engine::Sprite> placeholder;
+    std::mutex mutex;
+    PaintedList catalogue;
+    PaintedList inlined;
+    std::shared_ptr<const Painted> placeholder;
     // Keyed by address for lookup only; every key is kept alive by the lists above.
     std::map<const engine::Sprite*, const engine::SpriteArt*> art;
 };
 
-// The sprite handed out shares ownership of the whole block, so its art lives as long as it does.
-std::shared_ptr<const engine::Sprite> Remember(Library& library, const std::shared_ptr<const Painted>& painted) {
-    library.art.emplace(&painted->sprite, &painted->art);
-    return std::shared_ptr<const engine::Sprite>(painted, &painted->sprite);
-}
-
-const Library& Built() {
-    static const Library library = [] {
-        Library out;
-        for (const std::string& key : SpriteKeys()) {
-            if (std::optional<engine::SpriteArt> art = BuildSpriteArt(key)) {
-                out.catalogue.emplace_back(key, Remember(out, Make(key, std::move(*art))));
-            }
-        }
-        for (const std::string& name : InlineSpriteNames()) {
-            if (std::optional<engine::SpriteArt> art = BuildInlineSpriteArt(name)) {
-                out.inlined.emplace_back(name, Remember(out, Make(name, std::move(*art))));
-            }
-        }
-        SpritePainter checker(32, 32);
-        for (int y = 0; y < 4; ++y) {
-            for (int x = 0; x < 4; ++x) {
-                const float x0 = static_cast<float>(x) * 8.0f;
-                const float y0 = static_cast<float>(y) * 8.0f;
-                checker.RoundRect(x0, y0, x0 + 8, y0 + 8, 0,
-                                  (x + y) % 2 == 0 ? engine::Color(1, 0, 1) : engine::Color::Black());
-            }
-        }
-        engine::SpriteArt placeholderArt;
-        placeholderArt.pixels = checker.Take();
-        out.placeholder = Remember(out, Make("placeholder", std::move(placeholderArt)));
-        return out;
-    }();
+Library& Shared() {
+    static Library library;
     return library;
 }
 
-std::shared_ptr<const engine::Sprite> Lookup(
-    const std::vector<std::pair<std::string, std::shared_ptr<const engine::Sprite>>>& list, std::string_view key) {
-    for (const auto& [name, sprite] : list) {
-        if (name == key) return sprite;
+// The sprite handed out shares ownership of the whole block, so its art lives as long as it does.
+std::shared_ptr<const engine::Sprite> Remember(Library& library, PaintedList& list, std::string_view key,
+                                               std::shared_ptr<const Painted> painted) {
+    library.art.emplace(&painted->sprite, painted->art.get());
+    auto sprite = std::shared_ptr<const engine::Sprite>(painted, &painted->sprite);
+    list.emplace(std::string(key), std::move(painted));
+    return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> Found(const PaintedList& list, std::string_view key) {
+    auto found = list.find(key);
+    if (found == list.end()) return nullptr;
+    return std::shared_ptr<const engine::Sprite>(found->second, &found->second->sprite);
+}
+
+bool IsCatalogueKey(std::string_view key) {
+    for (const std::string& known : SpriteKeys()) {
+        if (known == key) return true;
     }
-    return nullptr;
+    return false;
+}
+
+// Callers hold the library's lock.
+std::shared_ptr<const engine::Sprite> CatalogueLocked(Library& library, std::string_view key) {
+    if (std::shared_ptr<const engine::Sprite> sprite = Found(library.catalogue, key)) return sprite;
+    if (!IsCatalogueKey(key)) return nullptr;
+    std::optional<engine::SpriteArt> art = BuildSpriteArt(key);
+    if (!art) return nullptr;
+    return Remember(library, library.catalogue, key,
+                    Make(std::string(key), std::make_shared<const engine::SpriteArt>(std::move(*art))));
+}
+
+std::shared_ptr<const engine::Sprite> InlineLocked(Library& library, std::string_view name) {
+    if (std::shared_ptr<const engine::Sprite> sprite = Found(library.inlined, name)) return sprite;
+    bool known = false;
+    for (const std::string& inlineName : InlineSpriteNames())
+        known = known || inlineName == name;
+    if (!known) return nullptr;
+    std::shared_ptr<const engine::SpriteArt> art;
+    const std::string_view shown = InlineSpriteCatalogueKey(name);
+    if (!shown.empty()) {
+        if (CatalogueLocked(library, shown)) art = library.catalogue.find(shown)->second->art;
+    }
+    if (!art) {
+        std::optional<engine::SpriteArt> own = BuildInlineSpriteArt(name);
+        if (!own) return nullptr;
+        art = std::make_shared<const engine::SpriteArt>(std::move(*own));
+    }
+    return Remember(library, library.inlined, name, Make(std::string(name), std::move(art)));
+}
+
+std::shared_ptr<const engine::Sprite> PlaceholderLocked(Library& library) {
+    if (library.placeholder)
+        return std::shared_ptr<const engine::Sprite>(library.placeholder, &library.placeholder->sprite);
+    SpritePainter checker(32, 32);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const float x0 = static_cast<float>(x) * 8.0f;
+            const float y0 = static_cast<float>(y) * 8.0f;
+            checker.RoundRect(x0, y0, x0 + 8, y0 + 8, 0,
+                              (x + y) % 2 == 0 ? engine::Color(1, 0, 1) : engine::Color::Black());
+        }
+    }
+    engine::SpriteArt art;
+    art.pixels = checker.Take();
+    library.placeholder = Make("placeholder", std::make_shared<const engine::SpriteArt>(std::move(art)));
+    library.art.emplace(&library.placeholder->sprite, library.placeholder->art.get());
+    return std::shared_ptr<const engine::Sprite>(library.placeholder, &library.placeholder->sprite);
 }
 
 }  // namespace sprite_catalogue_detail
@@ -126,6 +165,7 @@ const std::vector<std::string>& SpriteKeys() {
         "cards",
         "store",
         "lock",
+        "castle",
         "1",
         "2",
         "3",
@@ -174,26 +214,40 @@ const std::vector<std::string>& InlineSpriteNames() {
 }
 
 std::shared_ptr<const engine::Sprite> CatalogueSprite(std::string_view key) {
-    return sprite_catalogue_detail::Lookup(sprite_catalogue_detail::Built().catalogue, key);
+    sprite_catalogue_detail::Library& library = sprite_catalogue_detail::Shared();
+    const std::lock_guard<std::mutex> lock(library.mutex);
+    return sprite_catalogue_detail::CatalogueLocked(library, key);
 }
 
 std::shared_ptr<const engine::Sprite> InlineSprite(std::string_view name) {
-    return sprite_catalogue_detail::Lookup(sprite_catalogue_detail::Built().inlined, name);
+    sprite_catalogue_detail::Library& library = sprite_catalogue_detail::Shared();
+    const std::lock_guard<std::mutex> lock(library.mutex);
+    return sprite_catalogue_detail::InlineLocked(library, name);
 }
 
 std::shared_ptr<const engine::Sprite> PlaceholderSprite() {
-    return sprite_catalogue_detail::Built().placeholder;
+    sprite_catalogue_detail::Library& library = sprite_catalogue_detail::Shared();
+    const std::lock_guard<std::mutex> lock(library.mutex);
+    return sprite_catalogue_detail::PlaceholderLocked(library);
 }
 
 const engine::SpriteArt* ArtOf(const engine::Sprite& sprite) {
-    const auto& art = sprite_catalogue_detail::Built().art;
-    auto found = art.find(&sprite);
-    return found != art.end() ? found->second : nullptr;
+    sprite_catalogue_detail::Library& library = sprite_catalogue_detail::Shared();
+    const std::lock_guard<std::mutex> lock(library.mutex);
+    auto found = library.art.find(&sprite);
+    return found != library.art.end() ? found->second : nullptr;
+}
+
+std::size_t PaintedSpriteCount() {
+    sprite_catalogue_detail::Library& library = sprite_catalogue_detail::Shared();
+    const std::lock_guard<std::mutex> lock(library.mutex);
+    return library.catalogue.size() + library.inlined.size() + (library.placeholder ? 1u : 0u);
 }
 
 void FillSprites(game::GameResources& resources) {
-    for (const auto& [key, sprite] : sprite_catalogue_detail::Built().catalogue)
-        resources.AddSprite(key, sprite);
+    for (const std::string& key : SpriteKeys()) {
+        if (std::shared_ptr<const engine::Sprite> sprite = CatalogueSprite(key)) resources.AddSprite(key, sprite);
+    }
     resources.SetPlaceholder(PlaceholderSprite());
 }
 

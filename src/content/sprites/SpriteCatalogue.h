@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ class GameResources;
 namespace content {
 
 /// Every sprite key the game asks the catalogue for, in catalogue order: currency and reward icons, boxes
-/// and chests, the time-skip badges, toggles, stars, the HUD's bottom buttons and lock, the street
+/// and chests, the time-skip badges, toggles, stars, the HUD's bottom buttons, lock and castle, the street
 /// postcards "1".."4", the items row icons, challenge pictures, card frames and emblems, level stars, and
 /// the panel and button frames.
 const std::vector<std::string>& SpriteKeys();
@@ -31,8 +32,11 @@ std::shared_ptr<const engine::Sprite> PlaceholderSprite();
 /// The pixels (and nine-slice borders) of a sprite this catalogue made; null for any other sprite.
 const engine::SpriteArt* ArtOf(const engine::Sprite& sprite);
 
-/// Adds every catalogue sprite, and the placeholder, to `resources`. The pictures are painted once per
-/// process, on first use, and shared read-only by every session.
+/// How many pictures this process has painted so far (catalogue, inline and placeholder): each is painted
+/// the first time it is asked for and kept, shared read-only by every session.
+std::size_t PaintedSpriteCount();
+
+/// Adds every catalogue sprite, and the placeholder, to `resources`, painting the ones not painted yet.
 void FillSprites(game::GameResources& resources);
 
 /// Installs the sprite filler in the current context's `GameResources`, beside the meshes; the catalogue

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "content/sprites/SpritePainter.h"
 
@@ -185,14 +186,55 @@ engine::SpriteArt Pill(bool on) {
     return Art(p);
 }
 
-// A frame with a lighter edge that nine-slices: the corners stay round at any size.
+// A frame with a 2 px edge that nine-slices: the corners stay round at any size. The edge is painted
+// around the fill, not under it, so a translucent panel stays translucent inside its border.
 engine::SpriteArt Frame(Color fill, Color edge, float radius) {
     SpritePainter p(64, 64);
-    p.RoundRect(0, 0, 64, 64, radius, edge);
-    p.RoundRect(2, 2, 62, 62, radius - 2.0f, fill);
+    p.RoundRect(0, 0, 64, 64, radius, fill);
+    p.RoundRectBorder(0, 0, 64, 64, radius, 2.0f, edge);
     engine::SpriteArt art = Art(p);
     art.borderLeft = art.borderRight = art.borderTop = art.borderBottom = radius + 2.0f;
     return art;
+}
+
+// A button body for tinting by the button's colour: white with a soft lower lip, so a green, blue or orange
+// tint reads as a raised key.
+engine::SpriteArt ButtonFrame(float radius) {
+    SpritePainter p(64, 64);
+    p.RoundRect(0, 0, 64, 64, radius, Hex(0xC9CED6));
+    p.RoundRect(0, 0, 64, 58, radius, WHITE);
+    p.RoundRectBorder(0, 0, 64, 64, radius, 2.0f, Hex(0xFFFFFF, 0.6f));
+    engine::SpriteArt art = Art(p);
+    art.borderLeft = art.borderRight = art.borderTop = art.borderBottom = radius + 2.0f;
+    return art;
+}
+
+// The castle of the auto-spawn button, light so the button's state colour tints it.
+engine::SpriteArt Castle() {
+    SpritePainter p(ICON, ICON);
+    const Color wall = Hex(0xF4F6F8);
+    const Color shade = Hex(0xB8C0CC);
+    // Two towers with battlements and the keep between them.
+    p.RoundRect(14, 40, 44, 116, 2, wall);
+    p.RoundRect(84, 40, 114, 116, 2, wall);
+    for (int i = 0; i < 3; ++i) {
+        const float dx = static_cast<float>(i) * 11.0f;
+        p.RoundRect(12 + dx, 28, 20 + dx, 42, 1, wall);
+        p.RoundRect(82 + dx, 28, 90 + dx, 42, 1, wall);
+    }
+    p.RoundRect(40, 58, 88, 116, 2, shade);
+    for (int i = 0; i < 4; ++i) {
+        const float dx = static_cast<float>(i) * 13.0f;
+        p.RoundRect(40 + dx, 48, 48 + dx, 60, 1, shade);
+    }
+    // The gate and the tower windows.
+    p.RoundRect(54, 82, 74, 116, 10, OUTLINE);
+    p.RoundRect(25, 58, 33, 72, 4, OUTLINE);
+    p.RoundRect(95, 58, 103, 72, 4, OUTLINE);
+    // A flag on the left tower.
+    p.Line(28, 28, 28, 6, 3, OUTLINE);
+    p.Polygon({{29, 6}, {50, 12}, {29, 18}}, RED);
+    return Art(p);
 }
 
 engine::SpriteArt Quality(Color color) {
@@ -239,8 +281,6 @@ engine::SpriteArt Postcard(int region) {
         const float y = 108.0f + static_cast<float>(i) * 18.0f;
         p.Line(128, y, 128, y + 8, 2.0f + static_cast<float>(i), Hex(0xE8E0B0));
     }
-    p.Circle(226, 130, 16, WHITE);
-    p.Label(std::to_string(region).c_str(), 220, 118, 24, 5, OUTLINE);
     return Art(p);
 }
 
@@ -335,35 +375,133 @@ std::optional<engine::SpriteArt> ChallengeIcon(std::string_view key) {
     return Art(p);
 }
 
-// The card class emblems, one a card of the collection.
+// The card portraits, one a card of the collection: a head with its face tone, a hat or hair, the card's
+// accessory, on a background tinted by the card's quality in the shipped collection.
 std::optional<engine::SpriteArt> CardEmblem(std::string_view key) {
+    enum class Accessory {
+        Wrench,
+        CrownShotgun,
+        GogglesDrone,
+        WingCloak,
+        CigarBeret,
+        SpringBoots,
+        EyePatch,
+        Hammer,
+        FoxMask,
+        BeardTrap
+    };
     struct Look {
         const char* name;
+        unsigned quality;
         unsigned face;
-        unsigned hat;
-        unsigned back;
+        unsigned hair;
+        Accessory accessory;
     };
+    // Common grey, rare blue, epic purple, legendary gold.
+    constexpr unsigned COMMON = 0x9AA0A8;
+    constexpr unsigned RARE = 0x2F80ED;
+    constexpr unsigned EPIC = 0x9B5DE5;
+    constexpr unsigned LEGENDARY = 0xFFC83D;
     static constexpr Look LOOKS[] = {
-        {"Rusty", 0xE0B08A, 0x8A5A2B, 0x7A7F87},  {"Duchess", 0xF0C8A8, 0xFFC83D, 0xC8901E},
-        {"Tinker", 0xE8BE98, 0x3FA7D6, 0x7A7F87}, {"Moth", 0xC8A890, 0x5A4F7C, 0x2F80ED},
-        {"Gunny", 0xB8875F, 0x3B5B2A, 0x2F80ED},  {"Hopper", 0xD8A880, 0xE0409A, 0x9B5DE5},
-        {"Patch", 0xE8C0A0, 0xFFFFFF, 0x7A7F87},  {"Anvil", 0xA8785A, 0x303038, 0x9B5DE5},
-        {"Vixen", 0xF0B080, 0xE07030, 0xC8901E},  {"Grizzle", 0xC89878, 0x6B4424, 0x2F80ED},
+        {"Rusty", COMMON, 0xE0B08A, 0x8A5A2B, Accessory::Wrench},
+        {"Duchess", LEGENDARY, 0xF0C8A8, 0x6B3A1E, Accessory::CrownShotgun},
+        {"Tinker", COMMON, 0xE8BE98, 0xD88A3A, Accessory::GogglesDrone},
+        {"Moth", RARE, 0xC8A890, 0x5A4F7C, Accessory::WingCloak},
+        {"Gunny", RARE, 0xB8875F, 0x3B5B2A, Accessory::CigarBeret},
+        {"Hopper", EPIC, 0xD8A880, 0xE0409A, Accessory::SpringBoots},
+        {"Patch", COMMON, 0xE8C0A0, 0x30343C, Accessory::EyePatch},
+        {"Anvil", EPIC, 0xA8785A, 0x303038, Accessory::Hammer},
+        {"Vixen", LEGENDARY, 0xF0B080, 0xE07030, Accessory::FoxMask},
+        {"Grizzle", RARE, 0xC89878, 0x6B4424, Accessory::BeardTrap},
     };
     for (const Look& look : LOOKS) {
         if (key != look.name) continue;
         SpritePainter p(ICON, ICON);
-        p.RoundRect(0, 0, 128, 128, 18, Hex(look.back));
-        p.RoundRect(24, 86, 104, 128, 20, Hex(look.hat, 0.9f));
+        const Color back = Hex(look.quality);
+        const Color hair = Hex(look.hair);
+        p.RoundRect(0, 0, 128, 128, 18, back);
+        p.Circle(64, 40, 70, Hex(0xFFFFFF, 0.18f));
+        // Shoulders, then the head.
+        p.RoundRect(22, 94, 106, 140, 26, Hex(0x3A4558));
+        if (look.accessory == Accessory::WingCloak) {
+            p.Polygon({{64, 92}, {4, 70}, {10, 124}, {64, 118}}, Hex(0x7A6FA8));
+            p.Polygon({{64, 92}, {124, 70}, {118, 124}, {64, 118}}, Hex(0x7A6FA8));
+            p.Circle(26, 96, 7, Hex(0xF4F1C9, 0.8f));
+            p.Circle(102, 96, 7, Hex(0xF4F1C9, 0.8f));
+        }
         p.Circle(64, 62, 30, Hex(look.face));
-        p.Ellipse(64, 36, 34, 14, Hex(look.hat));
         p.Circle(52, 62, 4, OUTLINE);
         p.Circle(76, 62, 4, OUTLINE);
         p.Line(54, 78, 74, 78, 3, OUTLINE);
-        if (key == "Duchess") p.Polygon({{40, 28}, {48, 8}, {56, 24}, {64, 4}, {72, 24}, {80, 8}, {88, 28}}, GOLD);
-        if (key == "Patch") p.Ellipse(76, 62, 9, 8, OUTLINE);
-        if (key == "Vixen") p.Polygon({{34, 40}, {42, 10}, {58, 34}}, Hex(look.hat));
-        if (key == "Grizzle" || key == "Gunny") p.Ellipse(64, 86, 22, 12, Hex(0x5A3A22));
+        switch (look.accessory) {
+            case Accessory::Wrench:
+                p.Ellipse(64, 36, 32, 12, hair);
+                p.Line(92, 118, 112, 84, 7, STEEL);
+                p.Ring(112, 80, 8, 5, STEEL);
+                break;
+            case Accessory::CrownShotgun:
+                p.Ellipse(64, 38, 33, 13, STEEL);
+                p.Polygon({{40, 30}, {46, 8}, {56, 24}, {64, 4}, {72, 24}, {82, 8}, {88, 30}}, GOLD);
+                p.Line(14, 122, 50, 86, 6, GOLD_DARK);
+                p.Line(40, 96, 52, 84, 8, WOOD);
+                break;
+            case Accessory::GogglesDrone:
+                p.Ellipse(64, 38, 32, 12, hair);
+                p.RoundRect(38, 52, 90, 62, 5, OUTLINE);
+                p.Circle(52, 58, 8, HARD);
+                p.Circle(76, 58, 8, HARD);
+                p.RoundRect(90, 14, 120, 22, 3, STEEL_DARK);
+                p.Line(88, 12, 98, 12, 3, OUTLINE);
+                p.Line(112, 12, 122, 12, 3, OUTLINE);
+                p.Circle(105, 24, 3, RED);
+                break;
+            case Accessory::WingCloak:
+                p.Polygon({{34, 52}, {64, 22}, {94, 52}}, hair);
+                break;
+            case Accessory::CigarBeret:
+                p.Ellipse(58, 36, 36, 12, hair);
+                p.Circle(90, 34, 5, hair);
+                p.Line(70, 80, 90, 86, 5, WOOD_DARK);
+                p.Circle(92, 86, 3, Hex(0xFF7A30));
+                break;
+            case Accessory::SpringBoots:
+                p.Ellipse(64, 40, 32, 14, hair);
+                for (int i = 0; i < 4; ++i) {
+                    const float y = 98.0f + static_cast<float>(i) * 7.0f;
+                    p.Line(14, y, 26, y + 4, 3, STEEL);
+                    p.Line(102, y, 114, y + 4, 3, STEEL);
+                }
+                break;
+            case Accessory::EyePatch:
+                p.Ellipse(64, 36, 32, 12, WHITE);
+                p.RoundRect(60, 26, 68, 42, 1, RED);
+                p.RoundRect(56, 30, 72, 38, 1, RED);
+                p.Ellipse(76, 62, 9, 8, OUTLINE);
+                p.Line(44, 52, 96, 60, 2, OUTLINE);
+                break;
+            case Accessory::Hammer:
+                p.Ellipse(64, 38, 30, 10, hair);
+                p.Line(100, 120, 100, 74, 6, WOOD);
+                p.RoundRect(86, 62, 116, 80, 3, STEEL_DARK);
+                break;
+            case Accessory::FoxMask:
+                p.Polygon({{36, 44}, {40, 10}, {58, 36}}, hair);
+                p.Polygon({{92, 44}, {88, 10}, {70, 36}}, hair);
+                p.Polygon({{34, 52}, {94, 52}, {80, 70}, {64, 74}, {48, 70}}, hair);
+                p.Circle(52, 60, 4, OUTLINE);
+                p.Circle(76, 60, 4, OUTLINE);
+                break;
+            case Accessory::BeardTrap:
+                p.Ellipse(64, 36, 32, 12, hair);
+                p.Ellipse(64, 84, 24, 14, hair);
+                p.Line(54, 78, 74, 78, 3, OUTLINE);
+                p.Ring(104, 106, 14, 4, STEEL);
+                for (int i = 0; i < 5; ++i) {
+                    const float x = 94.0f + static_cast<float>(i) * 5.0f;
+                    p.Polygon({{x - 2, 100}, {x + 2, 100}, {x, 92}}, STEEL);
+                }
+                break;
+        }
         return Art(p);
     }
     return std::nullopt;
@@ -462,9 +600,11 @@ std::optional<engine::SpriteArt> Build(std::string_view key) {
     } else if (key == "Legendary") {
         return Quality(Hex(0xFFC83D));
     } else if (key == "panel") {
-        return Frame(Hex(0x1F2633, 0.92f), Hex(0x3A4558), 14.0f);
+        return Frame(Hex(0x1F2633, 0.92f), Hex(0x4A5870), 14.0f);
     } else if (key == "button") {
-        return Frame(WHITE, Hex(0xD0D4DA), 18.0f);
+        return ButtonFrame(18.0f);
+    } else if (key == "castle") {
+        return Castle();
     } else if (auto param = ParamIcon(key)) {
         return param;
     } else if (auto challenge = ChallengeIcon(key)) {
@@ -481,16 +621,21 @@ std::optional<engine::SpriteArt> BuildSpriteArt(std::string_view key) {
     return sprite_recipes_detail::Build(key);
 }
 
+std::string_view InlineSpriteCatalogueKey(std::string_view name) {
+    static constexpr std::pair<std::string_view, std::string_view> SHOWN[] = {
+        {"Soft", "IconSoft"}, {"Hard", "IconHard"}, {"Tokens", "IconTokens"}, {"Skull", "IconSkull"},
+        {"Star", "star"},     {"Box1", "box1"},     {"Box2", "box2"},         {"Box3", "box3"},
+    };
+    for (const auto& [tag, key] : SHOWN) {
+        if (tag == name) return key;
+    }
+    return {};
+}
+
 std::optional<engine::SpriteArt> BuildInlineSpriteArt(std::string_view name) {
     namespace d = sprite_recipes_detail;
-    if (name == "Soft") return d::Build("IconSoft");
-    if (name == "Hard") return d::Build("IconHard");
-    if (name == "Tokens") return d::Build("IconTokens");
-    if (name == "Skull") return d::Build("IconSkull");
-    if (name == "Star") return d::Build("star");
-    if (name == "Box1") return d::Build("box1");
-    if (name == "Box2") return d::Build("box2");
-    if (name == "Box3") return d::Build("box3");
+    const std::string_view shown = InlineSpriteCatalogueKey(name);
+    if (!shown.empty()) return d::Build(shown);
     SpritePainter p(d::ICON, d::ICON);
     if (name == "Ad") {
         p.RoundRect(8, 20, 120, 108, 18, d::Hex(0xF2994A));

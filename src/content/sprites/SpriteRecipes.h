@@ -15,4 +15,8 @@ std::optional<engine::SpriteArt> BuildSpriteArt(std::string_view key);
 /// The pictures texts show inline (`<sprite name=Soft>`), by tag name; nothing for an unknown name.
 std::optional<engine::SpriteArt> BuildInlineSpriteArt(std::string_view name);
 
+/// The catalogue key whose picture an inline tag shows (`Soft` shows `IconSoft`), so both can share one
+/// painting; empty for a tag with a picture of its own.
+std::string_view InlineSpriteCatalogueKey(std::string_view name);
+
 }  // namespace content

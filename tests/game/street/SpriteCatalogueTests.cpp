@@ -1,14 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/sprites/SpriteCatalogue.h"
 #include "content/sprites/SpriteRecipes.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "game/HeadlessGame.h"
+#include "game/frame/Context.h"
 #include "game/frame/EnumTools.h"
 #include "game/frame/TestContext.h"
 #include "game/numbers/BalanceEnums.h"
+#include "game/numbers/BalanceFixture.h"
+#include "game/numbers/GameBalance.h"
 #include "game/street/GameResources.h"
 #include "game/ui/screens/BubbleTypes.h"
 
@@ -47,6 +60,7 @@ const std::vector<std::string>& FixedKeys() {
         "cards",
         "store",
         "lock",
+        "castle",
         "1",
         "2",
         "3",
@@ -188,6 +202,129 @@ TEST(SpriteCatalogue, FramesNineSliceAndIconsStretchWhole) {
         EXPECT_TRUE(content::ArtOf(*content::CatalogueSprite(key))->Sliced()) << key;
     for (const char* key : {"IconSoft", "lock", "1", "box3-opened"})
         EXPECT_FALSE(content::ArtOf(*content::CatalogueSprite(key))->Sliced()) << key;
+}
+
+/// The sprite keys the game's code names as literals in its picture lookups, e.g.
+/// `GetSprite(region > 1 ? "box2-closed" : "crystals")`, with the file each came from. A literal that
+/// starts a longer name (`"Icon" + kind`) is not a key; the enum-built keys are listed apart.
+std::vector<std::pair<std::string, std::string>> LiteralKeysInCode() {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, std::string>> keys;
+    const std::regex literal("\"([^\"\\\\]*)\"(?!\\s*\\+)");
+    for (const char* folder : {"src/game", "src/content", "src/apps"}) {
+        const fs::path root = game_test::SourceRoot() / folder;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+            if (it->path().extension() != ".cpp" && it->path().extension() != ".h") continue;
+            std::ifstream in(it->path());
+            std::string line;
+            while (std::getline(in, line)) {
+                const std::size_t call = line.find("GetSprite(");
+                if (call == std::string::npos) continue;
+                const std::string args = line.substr(call);
+                for (std::sregex_iterator m(args.begin(), args.end(), literal), none; m != none; ++m)
+                    keys.emplace_back((*m)[1].str(), it->path().filename().string());
+            }
+        }
+    }
+    return keys;
+}
+
+TEST(SpriteCatalogue, NoKeyTheCodeTheBalanceOrTheLiveInterfaceAsksForPaintsThePlaceholder) {
+    std::vector<std::pair<std::string, std::string>> asked = LiteralKeysInCode();
+    ASSERT_GE(asked.size(), 5u) << "the sources were not found from " << game_test::SourceRoot();
+    for (const std::string& key : FixedKeys())
+        asked.emplace_back(key, "the interface's fixed pictures");
+    for (const std::string& key : EnumKeys())
+        asked.emplace_back(key, "a picture named after an enumeration member");
+
+    game_test::HeadlessGame game;
+    {
+        game::ContextScope scope(game.Context());
+        content::RegisterSprites();
+    }
+    game.Boot();
+    game.Frames(30);
+    game::ContextScope scope(game.Context());
+    const std::shared_ptr<const game::GameBalance> balance = game::GameBalance::Current();
+    ASSERT_NE(balance, nullptr);
+    for (const game::CardConfig& card : balance->Cards)
+        asked.emplace_back(card.Name, "card " + std::to_string(card.Id));
+    for (const game::CarParam& car : balance->CarParams) {
+        for (game::GameParamType row : car.ShopContent)
+            asked.emplace_back(game::EnumTools::Name(row), "items row of the " + game::EnumTools::Name(car.Type));
+    }
+
+    std::vector<std::string> missing;
+    for (const auto& [key, where] : asked) {
+        if (game::GameResources::GetSprite(key) == content::PlaceholderSprite())
+            missing.push_back(where + ": \"" + key + "\"");
+    }
+    // What the running interface shows right now: every image the code gave a picture.
+    std::vector<engine::Image*> images;
+    for (engine::GameObject* root : game.Engine().GetScene().Roots())
+        root->GetComponentsInChildren(images, true);
+    ASSERT_FALSE(images.empty());
+    for (const engine::Image* image : images) {
+        if (image->GetSprite() == content::PlaceholderSprite())
+            missing.push_back("image " + image->GameObject().Name() + " shows the placeholder");
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+TEST(SpriteCatalogue, APictureIsPaintedOnceWhenFirstAskedForAndInlineTagsShareTheirIcon) {
+    const std::size_t before = content::PaintedSpriteCount();
+    const std::shared_ptr<const engine::Sprite> first = content::CatalogueSprite("Anvil");
+    ASSERT_NE(first, nullptr);
+    const std::size_t after = content::PaintedSpriteCount();
+    EXPECT_LE(after - before, 1u) << "asking for one picture painted others";
+    EXPECT_EQ(content::CatalogueSprite("Anvil"), first);
+    EXPECT_EQ(content::PaintedSpriteCount(), after) << "asked again, painted again";
+    EXPECT_EQ(content::CatalogueSprite("no such picture"), nullptr);
+    EXPECT_EQ(content::PaintedSpriteCount(), after);
+
+    const std::shared_ptr<const engine::Sprite> soft = content::InlineSprite("Soft");
+    ASSERT_NE(soft, nullptr);
+    EXPECT_EQ(soft->name, "Soft");
+    EXPECT_EQ(content::ArtOf(*soft), content::ArtOf(*content::CatalogueSprite("IconSoft")));
+    EXPECT_NE(content::ArtOf(*content::InlineSprite("Ad")), nullptr) << "a tag with a picture of its own";
+}
+
+/// The colour of one pixel of a picture, as bytes.
+std::array<int, 4> PixelOf(const engine::SpriteArt& art, int x, int y) {
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(art.pixels.width) + static_cast<std::size_t>(x)) * 4;
+    return {art.pixels.rgba[at], art.pixels.rgba[at + 1], art.pixels.rgba[at + 2], art.pixels.rgba[at + 3]};
+}
+
+TEST(SpriteCatalogue, ThePanelIsTranslucentInsideAnOpaqueLighterBorder) {
+    const engine::SpriteArt& panel = *content::ArtOf(*content::CatalogueSprite("panel"));
+    const std::array<int, 4> middle = PixelOf(panel, 32, 32);
+    EXPECT_EQ(middle, (std::array<int, 4>{0x1F, 0x26, 0x33, 235})) << "#1F2633 at 0.92";
+    const std::array<int, 4> edge = PixelOf(panel, 32, 0);
+    EXPECT_EQ(edge[3], 255);
+    EXPECT_GT(edge[0] + edge[1] + edge[2], middle[0] + middle[1] + middle[2] + 60) << "the border is lighter";
+    EXPECT_EQ(PixelOf(panel, 32, 3), middle) << "the border is 2 pixels wide";
+    EXPECT_EQ(PixelOf(panel, 0, 0)[3], 0) << "the corners are round";
+}
+
+TEST(SpriteCatalogue, CardPortraitsStandOnTheColourOfTheirQuality) {
+    game_test::HeadlessGame game;
+    game.Boot();
+    game::ContextScope scope(game.Context());
+    const std::shared_ptr<const game::GameBalance> balance = game::GameBalance::Current();
+    ASSERT_NE(balance, nullptr);
+    ASSERT_FALSE(balance->Cards.empty());
+    for (const game::CardConfig& card : balance->Cards) {
+        const engine::SpriteArt* portrait = content::ArtOf(*content::CatalogueSprite(card.Name));
+        const engine::SpriteArt* frame =
+            content::ArtOf(*content::CatalogueSprite(game::EnumTools::Name(card.CardQuality)));
+        ASSERT_TRUE(portrait != nullptr && frame != nullptr) << card.Name;
+        // The portrait's lower corner is bare background; the frame's rim is the quality's colour.
+        const std::array<int, 4> background = PixelOf(*portrait, 2, 110);
+        const std::array<int, 4> rim = PixelOf(*frame, 64, 120);
+        EXPECT_EQ(background, rim) << card.Name << " is a " << game::EnumTools::Name(card.CardQuality) << " card";
+    }
 }
 
 }  // namespace sprite_catalogue_test

@@ -96,7 +96,10 @@ void HUDBottomButton::UpdateSpawnButtonColor() {
         if (const std::shared_ptr<GameParam> autoSpawn = _game->CurrentData()->FindParam(GameParamType::AutoSpawn))
             on = autoSpawn->Level() > 1;
     }
-    if (engine::Image* icon = _image.Get()) icon->SetColor(on ? d::AUTO_SPAWN_ON : d::AUTO_SPAWN_OFF);
+    if (engine::Image* icon = _image.Get()) {
+        icon->SetSprite(GameResources::GetSprite("castle"));
+        icon->SetColor(on ? d::AUTO_SPAWN_ON : d::AUTO_SPAWN_OFF);
+    }
     if (engine::Image* marker = _auto.Get()) marker->GameObject().SetActive(on);
 }
 
