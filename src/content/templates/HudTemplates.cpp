@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/TemplateParts.h"
 #include "content/templates/WidgetTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationCurve.h"
@@ -28,7 +29,6 @@ namespace content {
 
 namespace hud_templates {
 
-const engine::Color PANEL{0.122f, 0.149f, 0.200f, 0.92f};
 const engine::Color GREEN{0.239f, 0.729f, 0.435f, 1.0f};
 const engine::Color BLUE{0.184f, 0.502f, 0.929f, 1.0f};
 const engine::Color ORANGE{0.949f, 0.600f, 0.290f, 1.0f};
@@ -59,7 +59,7 @@ engine::Text& HudLabel(engine::UiBuilder& ui, engine::GameObject& object, std::s
 template <class B = game::BaseButton>
 B& HudButton(engine::UiBuilder& ui, engine::GameObject& object, engine::Color colour, std::string text,
              float textSize) {
-    ui.AddImage(object, colour);
+    template_parts::AddButtonFace(ui, object, colour);
     engine::GameObject& labelObject = ui.Child(object, "Label");
     engine::UiBuilder::Stretch(labelObject, 8.0f, 8.0f, 8.0f, 8.0f);
     engine::Text& label = HudLabel(ui, labelObject, std::move(text), textSize);
@@ -78,13 +78,14 @@ void Mark(engine::GameObject& piece, game::GamePlayElement element) {
 game::TextParamUI& BuildCounter(engine::UiBuilder& ui, engine::GameObject& hud, const char* name,
                                 game::GamePlayElement element, engine::Vector2 anchor, float x, engine::Color tint) {
     engine::GameObject& counter = ui.Child(hud, name);
-    engine::UiBuilder::Place(counter, anchor, {x, TOP_ROW_Y}, {400.0f, 110.0f});
+    // Wide enough for billions with the longer Russian suffixes; the two counters keep a gap between them.
+    engine::UiBuilder::Place(counter, anchor, {x, TOP_ROW_Y}, {440.0f, 110.0f});
     Mark(counter, element);
-    ui.AddImage(counter, PANEL);
+    template_parts::AddPanel(ui, counter);
     engine::Button& engineButton = counter.AddComponent<engine::Button>();
     counter.AddComponent<game::CurrencyButton>()._button = &engineButton;
     LabelStyle style;
-    style.fontSize = 52.0f;
+    style.fontSize = 48.0f;
     style.color = tint;
     game::TextParamUI& value = BuildTextParamUI(ui, counter, "Value", style);
     engine::UiBuilder::Stretch(value.GameObject(), 16.0f, 8.0f, 16.0f, 8.0f);
@@ -118,7 +119,7 @@ void BuildTopRow(game::HUD& hud, engine::UiBuilder& ui, engine::GameObject& root
     engine::GameObject& potion = ui.Child(root, "PotionCurrency");
     engine::UiBuilder::Place(potion, {0.5f, 1.0f}, {0.0f, TOP_ROW_Y}, {160.0f, 110.0f});
     Mark(potion, game::GamePlayElement::PotionCurrency);
-    ui.AddImage(potion, PANEL, false);
+    template_parts::AddPanel(ui, potion, false);
     engine::GameObject& potionLabel = ui.Child(potion, "Value");
     engine::UiBuilder::Stretch(potionLabel);
     engine::Text& tokens = HudLabel(ui, potionLabel, "0", 44.0f);
@@ -170,7 +171,7 @@ void BuildTimedButton(engine::UiBuilder& ui, engine::GameObject& root, const cha
     element._button = &HudButton(ui, object, ORANGE, "", 28.0f);
     engine::GameObject& back = ui.Child(object, "TextBack");
     engine::UiBuilder::Place(back, {0.5f, 0.0f}, {0.0f, -10.0f}, {150.0f, 44.0f});
-    ui.AddImage(back, PANEL, false);
+    template_parts::AddPanel(ui, back, false);
     engine::GameObject& text = ui.Child(back, "Text");
     engine::UiBuilder::Stretch(text);
     element._text = &HudLabel(ui, text, "", 28.0f);

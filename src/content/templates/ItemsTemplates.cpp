@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputGroup.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/Context.h"
@@ -32,7 +33,6 @@ namespace content {
 
 namespace items_templates {
 
-const engine::Color PANEL{0.11f, 0.12f, 0.15f, 0.97f};
 const engine::Color PREVIEW_FRAME{0.18f, 0.20f, 0.24f, 1.0f};
 const engine::Color ROW_SHADE{0.0f, 0.0f, 0.0f, 0.35f};
 const engine::Color BUY{0.30f, 0.72f, 0.38f, 1.0f};
@@ -45,6 +45,8 @@ const engine::Color ICON_BACK{0.0f, 0.0f, 0.0f, 0.25f};
 constexpr float ROW_WIDTH = 980.0f;
 constexpr float ROW_HEIGHT = 135.0f;
 constexpr float ROW_SPACING = 10.0f;
+/// The name and info column runs from the icon to just short of the buy button.
+constexpr float ROW_TEXT_WIDTH = 510.0f;
 /// Holding a buy button: the first repeat after half a second, then ten purchases a second.
 constexpr float REPEAT_FIRST_DELAY = 0.5f;
 constexpr float REPEAT_DELAY = 0.1f;
@@ -112,17 +114,18 @@ void BuildItemUI(game::ItemUI& row, engine::GameObject& root) {
     row._levelIndex = &template_parts::PassThroughLabel(ui, level, "", 26.0f, LABEL);
 
     engine::GameObject& name = ui.Child(root, "Name");
-    engine::UiBuilder::Place(name, {0.0f, 1.0f}, {150.0f, -10.0f}, {480.0f, 50.0f});
+    engine::UiBuilder::Place(name, {0.0f, 1.0f}, {150.0f, -10.0f}, {ROW_TEXT_WIDTH, 50.0f});
     row._name = &template_parts::PassThroughLabel(ui, name, "", 38.0f, LABEL, engine::TextAlignment::Left);
 
     engine::GameObject& info = ui.Child(root, "Info");
-    engine::UiBuilder::Place(info, {0.0f, 1.0f}, {150.0f, -60.0f}, {480.0f, 44.0f});
-    row._info = &template_parts::PassThroughLabel(ui, info, "", 28.0f, DIM_LABEL, engine::TextAlignment::Left);
+    engine::UiBuilder::Place(info, {0.0f, 1.0f}, {150.0f, -60.0f}, {ROW_TEXT_WIDTH, 44.0f});
+    // One line between the name and the bar: the longest Russian stat lines need the smaller size.
+    row._info = &template_parts::PassThroughLabel(ui, info, "", 26.0f, DIM_LABEL, engine::TextAlignment::Left);
 
     engine::GameObject& locked = ui.Child(root, "LockedText");
-    engine::UiBuilder::Place(locked, {0.0f, 1.0f}, {150.0f, -60.0f}, {480.0f, 44.0f});
+    engine::UiBuilder::Place(locked, {0.0f, 1.0f}, {150.0f, -60.0f}, {ROW_TEXT_WIDTH, 44.0f});
     row._lockedText =
-        &template_parts::PassThroughLabel(ui, locked, "Locked", 28.0f, DIM_LABEL, engine::TextAlignment::Left);
+        &template_parts::PassThroughLabel(ui, locked, "Locked", 26.0f, DIM_LABEL, engine::TextAlignment::Left);
     locked.SetActive(false);
 
     engine::GameObject& bar = ui.Child(root, "ItemProgress");
@@ -160,8 +163,9 @@ void BuildItemsWindow(game::ItemsWindow& window, engine::UiBuilder& ui) {
 
     // The panel is the "Window" child, so the window opens and closes with the default scale animation.
     engine::GameObject& panel = ui.Child(root, game::BaseWindow::INNER_WINDOW);
-    engine::UiBuilder::Stretch(panel, 30.0f, 30.0f, 30.0f, 250.0f);
-    ui.AddImage(panel, PANEL);
+    // The top stays clear for the street's progress bar, which the window lifts over itself.
+    engine::UiBuilder::Stretch(panel, 30.0f, 30.0f, 30.0f, 310.0f);
+    template_parts::AddPanel(ui, panel);
 
     engine::GameObject& levelInfo = ui.Child(panel, "FishLevelInfo");
     engine::UiBuilder::Span(levelInfo, {0.0f, 1.0f}, {1.0f, 1.0f}, {120.0f, -100.0f}, {-120.0f, -20.0f});
@@ -173,7 +177,7 @@ void BuildItemsWindow(game::ItemsWindow& window, engine::UiBuilder& ui) {
 
     // The garage copy of the car shows through this frame; the drag strip over it turns the car.
     engine::GameObject& preview = ui.Child(panel, "GaragePreview");
-    engine::UiBuilder::Span(preview, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -540.0f}, {-20.0f, -160.0f});
+    engine::UiBuilder::Span(preview, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -500.0f}, {-20.0f, -160.0f});
     ui.AddImage(preview, PREVIEW_FRAME, false);
     window._garagePreview = preview.GetRectTransform();
     engine::GameObject& strip = ui.Child(preview, "InputScroll");
@@ -183,11 +187,13 @@ void BuildItemsWindow(game::ItemsWindow& window, engine::UiBuilder& ui) {
     window._inputScroll = &strip.AddComponent<game::InputScroll>();
 
     engine::GameObject& content = ui.Child(panel, "Content");
-    engine::UiBuilder::Span(content, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -1460.0f}, {0.0f, -560.0f});
+    engine::UiBuilder::Span(content, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -1420.0f}, {0.0f, -520.0f});
     engine::LayoutGroup& rows = content.AddComponent<engine::LayoutGroup>();
     rows.SetKind(engine::LayoutGroup::Kind::Vertical);
     rows.SetSpacing(ROW_SPACING);
     rows.SetPadding({10.0f, 10.0f, 0.0f, 0.0f});
+    // Rows never draw outside the list's viewport.
+    content.AddComponent<engine::RectMask>();
     window._content = content.GetRectTransform();
 
     engine::GameObject& newCar = ui.Child(panel, "UpgradeFishButton");

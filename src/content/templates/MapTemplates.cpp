@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ui/framework/BaseButton.h"
@@ -26,7 +27,6 @@ namespace content {
 
 namespace map_templates {
 
-const engine::Color PANEL{0.11f, 0.12f, 0.15f, 0.97f};
 /// A street not reached yet: a dark card with only its name.
 const engine::Color UNKNOWN_STREET{0.20f, 0.22f, 0.27f, 1.0f};
 const engine::Color NAME_BAND{0.0f, 0.0f, 0.0f, 0.45f};
@@ -50,8 +50,8 @@ constexpr std::array<StreetCard, 4> STREETS{{
 }};
 
 constexpr float CARD_WIDTH = 860.0f;
-constexpr float CARD_HEIGHT = 330.0f;
-constexpr float CARD_STEP = 360.0f;
+constexpr float CARD_HEIGHT = 320.0f;
+constexpr float CARD_STEP = 350.0f;
 
 /// The panel every window of this set opens with: the "Window" child the default animation scales.
 engine::GameObject& Panel(engine::UiBuilder& ui, game::BaseWindow& window, float left, float bottom, float right,
@@ -60,7 +60,7 @@ engine::GameObject& Panel(engine::UiBuilder& ui, game::BaseWindow& window, float
     root.AddComponent<engine::InputGroup>();
     engine::GameObject& panel = ui.Child(root, game::BaseWindow::INNER_WINDOW);
     engine::UiBuilder::Stretch(panel, left, bottom, right, top);
-    ui.AddImage(panel, PANEL);
+    template_parts::AddPanel(ui, panel);
     return panel;
 }
 
@@ -85,8 +85,7 @@ game::MapElement& BuildElement(engine::UiBuilder& ui, engine::GameObject& parent
                                std::size_t index) {
     // Named with the street number: the runner's paths tell the streets apart.
     engine::GameObject& card = ui.Child(parent, "MapElement" + std::to_string(street.region));
-    engine::UiBuilder::Place(card, {0.5f, 0.0f},
-                             {0.0f, 220.0f + CARD_HEIGHT * 0.5f + CARD_STEP * static_cast<float>(index)},
+    engine::UiBuilder::Place(card, {0.5f, 0.0f}, {0.0f, 40.0f + CARD_STEP * static_cast<float>(index)},
                              {CARD_WIDTH, CARD_HEIGHT});
     game::MapElement& element = card.AddComponent<game::MapElement>();
     element._region = street.region;
@@ -124,7 +123,10 @@ void BuildNextLevel(game::MapWindow& window, engine::UiBuilder& ui, engine::Game
 }
 
 void BuildMapWindow(game::MapWindow& window, engine::UiBuilder& ui) {
-    engine::GameObject& panel = Panel(ui, window, 30.0f, 30.0f, 30.0f, 250.0f);
+    // The top stays clear for the street's progress bar, which the map lifts over itself.
+    engine::GameObject& panel = Panel(ui, window, 30.0f, 30.0f, 30.0f, 310.0f);
+    // The streets never draw outside the map's panel.
+    panel.AddComponent<engine::RectMask>();
     Line(ui, panel, "Title", -30.0f, 90.0f, 60.0f, LABEL).SetText("Map");
     for (std::size_t i = 0; i < STREETS.size(); ++i)
         window._mapElements.emplace_back(&BuildElement(ui, panel, STREETS[i], i));

@@ -25,7 +25,6 @@ namespace content {
 namespace offline_templates {
 
 const engine::Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
-const engine::Color PANEL{0.13f, 0.15f, 0.19f, 1.0f};
 const engine::Color TITLE{0.55f, 0.85f, 0.35f, 1.0f};
 const engine::Color LABEL{0.90f, 0.92f, 0.95f, 1.0f};
 const engine::Color MONEY{0.45f, 0.90f, 0.45f, 1.0f};
@@ -46,7 +45,7 @@ engine::GameObject& Frame(engine::UiBuilder& ui, game::BaseWindow& window, engin
     back.AddComponent<game::WindowBack>();
     engine::GameObject& panel = ui.Child(root, game::BaseWindow::INNER_WINDOW);
     engine::UiBuilder::Place(panel, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
-    ui.AddImage(panel, PANEL);
+    template_parts::AddPanel(ui, panel);
     return panel;
 }
 

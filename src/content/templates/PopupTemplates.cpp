@@ -43,7 +43,8 @@ engine::Text& Label(engine::UiBuilder& ui, engine::GameObject& object, const cha
 void BuildPopupValue(game::PopupValue& popup, engine::GameObject& root) {
     engine::UiBuilder ui = MakeBuilder();
     root.AddRectTransform();
-    engine::UiBuilder::Place(root, {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 90.0f});
+    // Wide enough for a late-game hit in the longer Russian suffixes ("+999.99 млрд").
+    engine::UiBuilder::Place(root, {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 90.0f});
     engine::GameObject& text = ui.Child(root, "Text");
     engine::UiBuilder::Stretch(text);
     popup._text = &Label(ui, text, "+0", 64.0f);

@@ -21,7 +21,6 @@ namespace content {
 
 namespace settings_templates {
 
-const engine::Color PANEL{0.122f, 0.149f, 0.200f, 0.92f};
 const engine::Color CLOSE{0.78f, 0.26f, 0.24f, 1.0f};
 const engine::Color LABEL{0.95f, 0.96f, 0.98f, 1.0f};
 /// Dark ink on the light language buttons, readable whether the button is lit or greyed.
@@ -87,7 +86,7 @@ void BuildSettingsWindow(game::SettingsWindow& window, engine::UiBuilder& ui) {
     // The "Window" child is what the default open and close animation scales.
     engine::GameObject& panel = ui.Child(root, game::BaseWindow::INNER_WINDOW);
     engine::UiBuilder::Stretch(panel, 60.0f, 480.0f, 60.0f, 480.0f);
-    ui.AddImage(panel, PANEL);
+    template_parts::AddPanel(ui, panel);
 
     window._title = &Line(ui, panel, "Title", TITLE_Y, 100.0f, 64.0f, engine::TextAlignment::Center);
     window._musicButton = &ToggleRow(ui, panel, "MusicText", "MusicButton", 0, window._musicText);

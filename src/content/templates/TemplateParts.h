@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/street/GameResources.h"
 #include "game/ui/framework/BaseButton.h"
 
 namespace content {
@@ -24,11 +25,26 @@ inline engine::Text& PassThroughLabel(engine::UiBuilder& ui, engine::GameObject&
     return label;
 }
 
+/// A panel: the rounded frame with its lighter border, in the frame's own colour unless `tint` says otherwise.
+inline engine::Image& AddPanel(engine::UiBuilder& ui, engine::GameObject& object, bool raycastTarget = true,
+                               engine::Color tint = engine::Color::White()) {
+    engine::Image& image = ui.AddImage(object, tint, raycastTarget);
+    image.SetSprite(game::GameResources::GetSprite("panel"));
+    return image;
+}
+
+/// A button's face: the raised key, tinted by the button's colour (and by the disabled grey later).
+inline engine::Image& AddButtonFace(engine::UiBuilder& ui, engine::GameObject& object, engine::Color colour) {
+    engine::Image& image = ui.AddImage(object, colour);
+    image.SetSprite(game::GameResources::GetSprite("button"));
+    return image;
+}
+
 /// A tappable button on `object`: its graphic, the engine button and the game's button of kind `B`, reading
 /// its label from `label` when given.
 template <class B = game::BaseButton>
 B& MakeButton(engine::UiBuilder& ui, engine::GameObject& object, engine::Color colour, engine::Text* label) {
-    engine::Image& image = ui.AddImage(object, colour);
+    engine::Image& image = AddButtonFace(ui, object, colour);
     engine::Button& engineButton = object.AddComponent<engine::Button>();
     B& button = object.AddComponent<B>();
     button._button = &engineButton;

@@ -27,10 +27,12 @@ namespace content {
 namespace widget_templates {
 
 /// Where banners appear: a strip across the middle of the screen, a little above the centre, so the
-/// stack grows up over the street and clear of the HUD's bottom buttons.
+/// stack grows up over the street and clear of the HUD's bottom buttons. A banner holds two lines, the
+/// most the longest message takes in either language, and stays a little lower than the stack's step,
+/// so stacked banners never overlap.
 constexpr engine::Vector2 MESSAGE_PLACE{0.0f, 160.0f};
-constexpr engine::Vector2 MESSAGE_SIZE{900.0f, 100.0f};
-constexpr float MESSAGE_FONT = 44.0f;
+constexpr engine::Vector2 MESSAGE_SIZE{1000.0f, 116.0f};
+constexpr float MESSAGE_FONT = 40.0f;
 
 /// A builder for an entity template, which gets no interface builder of its own.
 engine::UiBuilder MakeBuilder() {

@@ -154,10 +154,7 @@ void ItemUI::InitParam() {
     _itemPrice = _game->RegionParam(MathModel::PriceOf(_gameParam));
     const RowText* text = FindRowText(_gameParam);
     _itemInfo = text != nullptr ? text->info : "";
-    std::string name = text != nullptr ? text->name : EnumTools::Name(_gameParam);
-    // The soldiers' row is named as it is in every language.
-    if (_gameParam != GameParamType::SoldierLevel) name = Localization::Localized(name);
-    SetLabel(_name.Get(), name);
+    SetLabel(_name.Get(), LocalizedName());
     if (_gameParam == GameParamType::PassivePower) _isBought = _itemPrice->Level() > 1;
 
     engine::Color colour{0.0f, 0.0f, 0.0f, 0.0f};
@@ -183,6 +180,21 @@ void ItemUI::InitParam() {
     OnLevelChanged();
     UpdateLevelIndex();
     Redraw();
+}
+
+std::string ItemUI::LocalizedName() const {
+    const item_ui_detail::RowText* text = item_ui_detail::FindRowText(_gameParam);
+    const std::string name = text != nullptr ? text->name : EnumTools::Name(_gameParam);
+    // The soldiers' row is named as it is in every language.
+    return _gameParam == GameParamType::SoldierLevel ? name : Localization::Localized(name);
+}
+
+void ItemUI::UpdateLocalization() {
+    // A locked row and a row not yet given its parameter have no words of the language to change.
+    if (_itemIndex < 0 || !_itemProperties) return;
+    item_ui_detail::SetLabel(_name.Get(), LocalizedName());
+    OnLevelChanged();
+    item_ui_detail::SetLabel(_stateText.Get(), Localization::Localized(_isCompleted ? "Max" : "Buy"));
 }
 
 void ItemUI::InitView() {

@@ -67,6 +67,8 @@ public:
 
     /// The info line: the row's info text filled with the stat's whole value.
     void OnLevelChanged();
+    /// Writes the row's name, info line and state label again in the current language.
+    void UpdateLocalization();
     /// The buy button is interactable exactly when the money covers the price and the row is not capped.
     void Redraw();
     /// The row reached its cap: "Max", no price, button off.
@@ -114,6 +116,7 @@ public:
 
 private:
     void InitParam();
+    std::string LocalizedName() const;
     void InitView();
     void Unsubscribe();
     void ScheduleFastBuy();

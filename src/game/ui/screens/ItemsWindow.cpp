@@ -26,7 +26,10 @@ namespace game {
 namespace items_window_detail {
 
 std::string LevelText(int level) {
-    return "Level " + std::to_string(level);
+    std::string text = Localization::Localized("Level {0}");
+    const std::size_t at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(level));
+    return text;
 }
 
 }  // namespace items_window_detail
@@ -52,6 +55,15 @@ void ItemsWindow::Init() {
     Pool::Spawn<ItemUI>(MAX_ITEMS);
     if (BaseButton* button = _upgradeFishButton.Get()) button->SetCallback([this] { UpgradeCar(); });
     BaseWindow::Init();
+}
+
+void ItemsWindow::UpdateLocalization() {
+    for (ItemUI* item : _items)
+        item->UpdateLocalization();
+    if (engine::Text* info = _fishLevelInfo.Get())
+        info->SetText(items_window_detail::LevelText(_isCompleted ? CarLevel() + 1 : CarLevel()));
+    Redraw();
+    BaseWindow::UpdateLocalization();
 }
 
 BaseWindow* ItemsWindow::Open() {

@@ -67,6 +67,8 @@ public:
     void Init() override;
     /// Lifts the HUD's progress bar, follows the soft money, redraws, then the window `Open`.
     BaseWindow* Open() override;
+    /// The rows, the level line and the new-car button in the language just chosen.
+    void UpdateLocalization() override;
     /// Returns the progress bar, stops following the money and any row's pending repeat, then the window
     /// `Close`.
     void Close() override;

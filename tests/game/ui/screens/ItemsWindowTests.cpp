@@ -20,6 +20,7 @@
 #include "game/numbers/MathModel.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSettings.h"
 #include "game/state/Localization.h"
 #include "game/street/CarComponentView.h"
 #include "game/street/CarModel.h"
@@ -136,6 +137,31 @@ TEST(ItemsWindow, TheBuggysShopListsItsFourRowsInBalanceOrderWithTheNextCarsPric
     EXPECT_DOUBLE_EQ(shop.window->GetProgress()->TargetValue(), 40.0) << "four rows capped at 10 each";
     EXPECT_FALSE(shop.window->IsCompleted());
     EXPECT_EQ(Label(shop.window->_fishLevelInfo), "Level 1");
+}
+
+TEST(ItemsWindow, AChangeOfLanguageRelabelsTheRowsAlreadyBuiltAndTheLevelLine) {
+    Shop shop;
+    ItemUI& gun = shop.Row(GameParamType::Power);
+    shop.Buy(GameParamType::Power, 1);
+    const std::string englishName = Label(gun._name);
+    const std::string englishInfo = Label(gun._info);
+    const std::string englishLevel = Label(shop.window->_fishLevelInfo);
+
+    game::GameSettings::Instance().SetLanguage(game::Language::Ru);
+    ASSERT_EQ(game::Localization::CurrentLanguage(), game::Language::Ru);
+    EXPECT_NE(Label(gun._name), englishName);
+    EXPECT_EQ(Label(gun._name), game::Localization::Localized("Machine Gun"));
+    EXPECT_NE(Label(gun._info), englishInfo);
+    EXPECT_NE(Label(gun._info).find(std::to_string(gun.ItemProp()->IntValue())), std::string::npos)
+        << "the stat is still in the line: " << Label(gun._info);
+    EXPECT_EQ(Label(gun._stateText), game::Localization::Localized("Buy"));
+    EXPECT_NE(Label(shop.window->_fishLevelInfo), englishLevel);
+    EXPECT_NE(Label(shop.window->_fishLevelInfo).find('1'), std::string::npos) << Label(shop.window->_fishLevelInfo);
+
+    game::GameSettings::Instance().SetLanguage(game::Language::En);
+    EXPECT_EQ(Label(gun._name), englishName);
+    EXPECT_EQ(Label(gun._info), englishInfo);
+    EXPECT_EQ(Label(shop.window->_fishLevelInfo), englishLevel);
 }
 
 TEST(ItemsWindow, BuyingARowSpendsItsPriceAndRaisesTheStatAndItsPrice) {
