@@ -38,8 +38,10 @@ void LoadingWindow::SetFill(float fill) {
 void LoadingWindow::EmulateLoading(float time) {
     _openedTime = 0.0f;
     _emulateLoading = time;
+    // The fill curve is a look: it comes from the presentation stream, so the loading screen's content never
+    // moves a zombie of the next street.
     _emulateCurve = _emulateCurves.empty() ? engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f)
-                                           : Random::RandomValue(_emulateCurves);
+                                           : Random::Presentation().RandomValue(_emulateCurves);
     SetFill(0.0f);
     Open();
 }
