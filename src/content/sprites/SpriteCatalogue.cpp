@@ -166,6 +166,7 @@ const std::vector<std::string>& SpriteKeys() {
         "store",
         "lock",
         "castle",
+        "vignette",
         "1",
         "2",
         "3",

@@ -1,5 +1,6 @@
 #include "content/sprites/SpriteRecipes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -235,6 +236,29 @@ engine::SpriteArt Castle() {
     p.Line(28, 28, 28, 6, 3, OUTLINE);
     p.Polygon({{29, 6}, {50, 12}, {29, 18}}, RED);
     return Art(p);
+}
+
+/// The boss fight's red edge: white, clear in the middle and thickening towards the edges, so the image's
+/// tint decides its colour and the pulse its strength. Stretched over the whole screen, so the falloff is
+/// measured in the picture's own proportions.
+engine::SpriteArt Vignette() {
+    constexpr int SIZE = 64;
+    engine::SpriteArt art;
+    art.pixels.width = SIZE;
+    art.pixels.height = SIZE;
+    art.pixels.rgba.assign(static_cast<std::size_t>(SIZE) * SIZE * 4, 255);
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / SIZE * 2.0f - 1.0f;
+            const float v = (static_cast<float>(y) + 0.5f) / SIZE * 2.0f - 1.0f;
+            // Clear inside 0.55 of the way out, full at the corners.
+            const float reach = std::clamp((std::sqrt(u * u + v * v) - 0.55f) / 0.75f, 0.0f, 1.0f);
+            const float alpha = reach * reach * (3.0f - 2.0f * reach);
+            art.pixels.rgba[(static_cast<std::size_t>(y) * SIZE + static_cast<std::size_t>(x)) * 4 + 3] =
+                static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+        }
+    }
+    return art;
 }
 
 engine::SpriteArt Quality(Color color) {
@@ -605,6 +629,8 @@ std::optional<engine::SpriteArt> Build(std::string_view key) {
         return ButtonFrame(18.0f);
     } else if (key == "castle") {
         return Castle();
+    } else if (key == "vignette") {
+        return Vignette();
     } else if (auto param = ParamIcon(key)) {
         return param;
     } else if (auto challenge = ChallengeIcon(key)) {

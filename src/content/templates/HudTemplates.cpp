@@ -13,6 +13,7 @@
 #include "engine/ui/InputGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/street/GameResources.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/EngineExtensionMethods.h"
 #include "game/ui/framework/ScreenTemplates.h"
@@ -97,6 +98,8 @@ void BuildVignette(game::HUD& hud, engine::UiBuilder& ui, engine::GameObject& ro
     engine::GameObject& vignette = ui.Child(root, "Vignette");
     engine::UiBuilder::Stretch(vignette);
     hud._vignette = &ui.AddImage(vignette, VIGNETTE, false);
+    // A red edge, clear in the middle: the street stays readable through the fight.
+    hud._vignette->SetSprite(game::GameResources::GetSprite("vignette"));
     engine::Animation& animation = vignette.AddComponent<engine::Animation>();
     engine::AnimationClip clip;
     clip.Name = game::HUD::VIGNETTE_CLIP;

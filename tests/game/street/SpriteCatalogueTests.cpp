@@ -308,6 +308,18 @@ TEST(SpriteCatalogue, ThePanelIsTranslucentInsideAnOpaqueLighterBorder) {
     EXPECT_EQ(PixelOf(panel, 0, 0)[3], 0) << "the corners are round";
 }
 
+TEST(SpriteCatalogue, TheBossVignetteIsClearInTheMiddleAndGrowsTowardsTheEdges) {
+    const engine::SpriteArt& vignette = *content::ArtOf(*content::CatalogueSprite("vignette"));
+    const int w = vignette.pixels.width;
+    const int h = vignette.pixels.height;
+    EXPECT_EQ(PixelOf(vignette, w / 2, h / 2)[3], 0) << "the street shows through the middle";
+    const int side = PixelOf(vignette, 0, h / 2)[3];
+    const int corner = PixelOf(vignette, 0, 0)[3];
+    EXPECT_GT(side, 0);
+    EXPECT_GT(corner, side) << "the corners are the reddest";
+    EXPECT_EQ(PixelOf(vignette, w / 2, h / 2)[0], 255) << "white, so the image's tint is its colour";
+}
+
 TEST(SpriteCatalogue, CardPortraitsStandOnTheColourOfTheirQuality) {
     game_test::HeadlessGame game;
     game.Boot();
