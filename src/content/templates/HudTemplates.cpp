@@ -207,9 +207,9 @@ game::HUDBottomButton& BuildBottomButton(engine::UiBuilder& ui, engine::GameObje
     game::BaseButton& button = HudButton(ui, object, colour, "", 32.0f);
     bottom._button = &button;
     // The label goes under the icon.
-    engine::UiBuilder::Place(button._text->GameObject(), {0.5f, 0.0f}, {0.0f, 30.0f}, {width - 10.0f, 50.0f});
+    engine::UiBuilder::Place(button._text->GameObject(), {0.5f, 0.0f}, {0.0f, 14.0f}, {width - 10.0f, 52.0f});
     engine::GameObject& icon = ui.Child(object, "Image");
-    engine::UiBuilder::Place(icon, {0.5f, 1.0f}, {0.0f, -60.0f}, {90.0f, 90.0f});
+    engine::UiBuilder::Place(icon, {0.5f, 1.0f}, {0.0f, -16.0f}, {92.0f, 92.0f});
     bottom._image = &ui.AddImage(icon, ICON, false);
     return bottom;
 }
