@@ -15,9 +15,8 @@ using engine::MeshBuilder;
 using engine::Quaternion;
 using engine::Vector3;
 
-constexpr Color Rgb(std::uint32_t rgb) {
-    return Color{static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
-                 static_cast<float>(rgb & 0xFFu) / 255.0f, 1.0f};
+constexpr Color Rgb(std::uint32_t rgb, float alpha = 1.0f) {
+    return Color::FromRgb(rgb, alpha);
 }
 
 constexpr Color STEEL = Rgb(0x8A9099);

@@ -15,8 +15,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 constexpr Color Rgb(std::uint32_t rgb, float alpha = 1.0f) {
-    return Color{static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
-                 static_cast<float>(rgb & 0xFFu) / 255.0f, alpha};
+    return Color::FromRgb(rgb, alpha);
 }
 
 constexpr Color TROUSERS = Rgb(0x3A3A44);

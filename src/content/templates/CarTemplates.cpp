@@ -51,8 +51,7 @@ constexpr float GARAGE_FIELD_OF_VIEW = 30.0f;
 constexpr float GARAGE_FAR_CLIP = 25.0f;
 
 constexpr engine::Color Rgb(std::uint32_t rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
-            static_cast<float>(rgb & 0xFFu) / 255.0f, alpha};
+    return engine::Color::FromRgb(rgb, alpha);
 }
 
 struct SoldierSpot {

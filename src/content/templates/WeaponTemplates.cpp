@@ -25,8 +25,7 @@ namespace content {
 namespace weapon_templates_detail {
 
 constexpr engine::Color Rgb(std::uint32_t rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
-            static_cast<float>(rgb & 0xFFu) / 255.0f, alpha};
+    return engine::Color::FromRgb(rgb, alpha);
 }
 
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vector3 position = {}) {

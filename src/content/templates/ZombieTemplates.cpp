@@ -49,8 +49,7 @@ constexpr float HORDE_SPACING_ACROSS = 1.1f;
 constexpr float HORDE_SPACING_ALONG = 1.0f;
 
 constexpr engine::Color Rgb(std::uint32_t rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
-            static_cast<float>(rgb & 0xFFu) / 255.0f, alpha};
+    return engine::Color::FromRgb(rgb, alpha);
 }
 
 /// The look of one street kind: palette slots skin, clothes, accent.

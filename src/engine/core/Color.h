@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ struct Color {
     static constexpr Color Green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     static constexpr Color Blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
     static constexpr Color Yellow() { return {1.0f, 0.92156863f, 0.015686275f, 1.0f}; }
+
+    /// A colour written as 0xRRGGBB, as art is authored.
+    static constexpr Color FromRgb(std::uint32_t rgb, float alpha = 1.0f) {
+        return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
+                static_cast<float>(rgb & 0xFFu) / 255.0f, alpha};
+    }
 
     /// Parses "#RRGGBB" (opaque) or "#RRGGBBAA", hex digits in either case; anything else gives nothing.
     static std::optional<Color> FromHex(std::string_view text);

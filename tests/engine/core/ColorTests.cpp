@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace color_tests {
 
@@ -36,6 +38,18 @@ TEST(Color, FromHexReadsSixOrEightDigitsAndNothingElse) {
             EXPECT_EQ(*parsed, *c.expected);
         }
     }
+}
+
+TEST(Color, FromRgbAgreesWithTheHexTextOfTheSameColour) {
+    for (const auto& [rgb, text] : {std::pair<std::uint32_t, const char*>{0xFF8000, "#FF8000"},
+                                    {0x1F2633, "#1F2633"},
+                                    {0x000000, "#000000"},
+                                    {0xFFFFFF, "#FFFFFF"}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Color::FromRgb(rgb), *Color::FromHex(text));
+    }
+    EXPECT_EQ(Color::FromRgb(0xFF0000, 0.35f).a, 0.35f);
+    static_assert(Color::FromRgb(0x00FF00).g == 1.0f, "usable in constant expressions");
 }
 
 TEST(Color, ToHexRoundTripsThroughFromHexAndClampsChannels) {
