@@ -101,6 +101,7 @@ void HUD::InitParams() {
 
 void HUD::UpdateLocalization() {
     BaseHud::UpdateLocalization();
+    if (BaseButton* store = _storeButton.Get()) store->SetText(STORE_BUTTON_KEY);
     // A bottom button's language refresh writes its unlocked label. The HUD stays up under the settings
     // window, so waiting for its next opening would show a locked button as open until the street changes.
     if (!IsOpened()) return;

@@ -36,6 +36,8 @@ class HUD final : public engine::ComponentOf<HUD, BaseHud> {
 public:
     /// The vignette's clip.
     static constexpr const char* VIGNETTE_CLIP = "Attack";
+    /// The label of the button that opens the items window.
+    static constexpr const char* STORE_BUTTON_KEY = "upgrade";
 
     HUD() = default;
     /// Copies the editor values; bindings and listeners belong to the running game.

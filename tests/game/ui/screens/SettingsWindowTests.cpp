@@ -82,6 +82,10 @@ struct Session {
         game::HUDBottomButton* cards = hud != nullptr ? hud->GetHudButton(game::GamePlayElement::CardsButton) : nullptr;
         return cards != nullptr ? cards->_button->Text() : "no cards button";
     }
+    std::string HudStoreLabel() {
+        game::HUD* hud = dynamic_cast<game::HUD*>(game::GameModel::Instance()->Hud());
+        return hud != nullptr && hud->_storeButton ? hud->_storeButton->Text() : "no store button";
+    }
 
     engine::RecordingAudioOutput audio;
     game_test::HeadlessGame game;
@@ -206,6 +210,8 @@ TEST(SettingsWindow, ChoosingRussianRelabelsTheWindowAndTheHudAndSurvivesARestar
         EXPECT_EQ(TextOf(window->_title), russianTitle);
         EXPECT_EQ(TextOf(window->_languageText), Translation("language", Language::Ru));
         EXPECT_EQ(s.HudCardsLabel(), russianLocked) << "the HUD hears the language change too";
+        EXPECT_EQ(s.HudStoreLabel(), Translation(game::HUD::STORE_BUTTON_KEY, Language::Ru));
+        EXPECT_NE(s.HudStoreLabel(), Translation(game::HUD::STORE_BUTTON_KEY, Language::En));
         EXPECT_EQ(window->_enButton->_image->GetColor(), SettingsWindow::UNSELECTED_TINT);
         EXPECT_EQ(window->_ruButton->_image->GetColor(), SettingsWindow::SELECTED_TINT);
     }
