@@ -54,6 +54,10 @@ constexpr engine::Color Rgb(std::uint32_t rgb, float alpha = 1.0f) {
     return engine::Color::FromRgb(rgb, alpha);
 }
 
+// The garage plate: a little wider than the truck is long, a shade lighter than the preview frame.
+constexpr float GARAGE_PLATE_DIAMETER = 6.0f;
+constexpr engine::Color GARAGE_PLATE = Rgb(0x4A5568);
+
 struct SoldierSpot {
     game::SoldierType Type;
     engine::Vector3 Position;
@@ -312,6 +316,11 @@ void BuildGarageCar(game::CarView& view, engine::GameObject& root, const CarLayo
     lens.SetOrthographic(false);
     lens.SetFieldOfView(GARAGE_FIELD_OF_VIEW);
     lens.SetFarClipPlane(GARAGE_FAR_CLIP);
+    // The turntable's plate, so the car stands on something in the preview; drawn before the car.
+    engine::GameObject& plate = Child(turntable.Transform(), "Plate", {0.0f, -0.02f, 0.0f});
+    plate.Transform().SetLocalScale({GARAGE_PLATE_DIAMETER, 1.0f, GARAGE_PLATE_DIAMETER});
+    plate.AddComponent<engine::MeshFilter>(game::GameResources::GetMesh("Shadow"));
+    plate.AddComponent<engine::MeshRenderer>(std::vector<engine::Color>{GARAGE_PLATE}).SortingOrder = -2;
     scroll._cameraParent = &turntable.Transform();
     scroll._camera = &camera.Transform();
     scroll._car = &spin.Transform();
