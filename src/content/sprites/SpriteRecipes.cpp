@@ -238,26 +238,32 @@ engine::SpriteArt Castle() {
     return Art(p);
 }
 
-/// The boss fight's red edge: white, clear in the middle and thickening towards the edges, so the image's
-/// tint decides its colour and the pulse its strength. Stretched over the whole screen, so the falloff is
-/// measured in the picture's own proportions.
+/// The boss fight's red edge: a hollow frame, white and clear on its inside edge, thickening to full at the
+/// screen's edge and most in the corners, so the image's tint decides its colour and the pulse its strength.
+/// Its middle is empty and left undrawn: the glow costs only the band along the edges.
 engine::SpriteArt Vignette() {
-    constexpr int SIZE = 64;
+    constexpr int SIZE = 128;
+    constexpr float BAND = 60.0f;
     engine::SpriteArt art;
     art.pixels.width = SIZE;
     art.pixels.height = SIZE;
     art.pixels.rgba.assign(static_cast<std::size_t>(SIZE) * SIZE * 4, 255);
+    const float inner0 = BAND;
+    const float inner1 = static_cast<float>(SIZE) - BAND;
     for (int y = 0; y < SIZE; ++y) {
         for (int x = 0; x < SIZE; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / SIZE * 2.0f - 1.0f;
-            const float v = (static_cast<float>(y) + 0.5f) / SIZE * 2.0f - 1.0f;
-            // Clear inside 0.55 of the way out, full at the corners.
-            const float reach = std::clamp((std::sqrt(u * u + v * v) - 0.55f) / 0.75f, 0.0f, 1.0f);
+            const float px = static_cast<float>(x) + 0.5f;
+            const float py = static_cast<float>(y) + 0.5f;
+            const float dx = std::max({0.0f, inner0 - px, px - inner1}) / BAND;
+            const float dy = std::max({0.0f, inner0 - py, py - inner1}) / BAND;
+            const float reach = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
             const float alpha = reach * reach * (3.0f - 2.0f * reach);
             art.pixels.rgba[(static_cast<std::size_t>(y) * SIZE + static_cast<std::size_t>(x)) * 4 + 3] =
                 static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
         }
     }
+    art.borderLeft = art.borderRight = art.borderTop = art.borderBottom = BAND;
+    art.hollow = true;
     return art;
 }
 

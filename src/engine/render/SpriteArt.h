@@ -16,6 +16,9 @@ struct SpriteArt {
     float borderBottom = 0.0f;
     float borderRight = 0.0f;
     float borderTop = 0.0f;
+    /// The middle of a sliced picture is fully clear (a frame, an edge glow): only the edges are drawn, so
+    /// a picture stretched over the whole screen costs the backend its edges alone.
+    bool hollow = false;
 
     bool Sliced() const { return borderLeft > 0.0f || borderBottom > 0.0f || borderRight > 0.0f || borderTop > 0.0f; }
 };

@@ -292,6 +292,7 @@ void UiRenderer::PushSliced(Rect rect, const SpriteArt& art, Color color) {
     const float vs[4] = {1.0f, 1.0f - art.borderBottom / ph, art.borderTop / ph, 0.0f};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            if (art.hollow && row == 1 && column == 1) continue;
             PushQuad(_scratch, xs[column], ys[row], xs[column + 1], ys[row + 1], us[column], vs[row], us[column + 1],
                      vs[row + 1], color);
         }

@@ -175,13 +175,16 @@ TEST(UiRenderer, ASpriteWithBordersKeepsItsEdgesAndStretchesItsMiddle) {
         Rect box;
         float edge;  // the drawn width of each border
         std::size_t quads;
+        bool hollow = false;
     };
     const Case cases[] = {
         {"wide panel", {10, 20, 300, 100}, 10.0f, 9},
         {"panel narrower than its borders: they shrink evenly, no middle is left", {0, 0, 12, 12}, 6.0f, 4},
+        {"a hollow frame draws its edges and leaves its middle out", {10, 20, 300, 100}, 10.0f, 8, true},
     };
     for (const Case& c : cases) {
         Fixture f;
+        f.framed.art.hollow = c.hollow;
         Image& panel = f.Box("Panel", c.box).AddComponent<Image>();
         panel.SetSprite(f.framed.sprite);
         const engine::DrawFrame frame = f.Draw();

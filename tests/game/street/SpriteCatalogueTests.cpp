@@ -308,16 +308,23 @@ TEST(SpriteCatalogue, ThePanelIsTranslucentInsideAnOpaqueLighterBorder) {
     EXPECT_EQ(PixelOf(panel, 0, 0)[3], 0) << "the corners are round";
 }
 
-TEST(SpriteCatalogue, TheBossVignetteIsClearInTheMiddleAndGrowsTowardsTheEdges) {
+TEST(SpriteCatalogue, TheBossVignetteIsAHollowFrameThatGrowsTowardsTheEdges) {
     const engine::SpriteArt& vignette = *content::ArtOf(*content::CatalogueSprite("vignette"));
     const int w = vignette.pixels.width;
     const int h = vignette.pixels.height;
-    EXPECT_EQ(PixelOf(vignette, w / 2, h / 2)[3], 0) << "the street shows through the middle";
-    const int side = PixelOf(vignette, 0, h / 2)[3];
-    const int corner = PixelOf(vignette, 0, 0)[3];
-    EXPECT_GT(side, 0);
-    EXPECT_GT(corner, side) << "the corners are the reddest";
-    EXPECT_EQ(PixelOf(vignette, w / 2, h / 2)[0], 255) << "white, so the image's tint is its colour";
+    EXPECT_TRUE(vignette.Sliced());
+    EXPECT_TRUE(vignette.hollow) << "the middle is never drawn";
+    const int innerX = static_cast<int>(vignette.borderLeft);
+    for (int y = static_cast<int>(vignette.borderTop); y < h - static_cast<int>(vignette.borderBottom); y += 7)
+        for (int x = innerX; x < w - static_cast<int>(vignette.borderRight); x += 7)
+            ASSERT_EQ(PixelOf(vignette, x, y)[3], 0) << "the middle is clear at " << x << "," << y;
+    const int nearInside = PixelOf(vignette, innerX - 10, h / 2)[3];
+    const int halfway = PixelOf(vignette, innerX / 2, h / 2)[3];
+    const int cornerHalfway = PixelOf(vignette, innerX / 2, innerX / 2)[3];
+    EXPECT_GT(halfway, nearInside) << "stronger towards the screen's edge";
+    EXPECT_GT(cornerHalfway, halfway) << "the corners are the reddest";
+    EXPECT_EQ(PixelOf(vignette, 0, h / 2)[3], 255) << "full at the very edge";
+    EXPECT_EQ(PixelOf(vignette, 0, 0)[0], 255) << "white, so the image's tint is its colour";
 }
 
 TEST(SpriteCatalogue, CardPortraitsStandOnTheColourOfTheirQuality) {
