@@ -247,6 +247,9 @@ int DesktopMain(const std::vector<std::string>& args, const std::string& default
             return DESKTOP_FAILED;
         }
         std::fprintf(stderr, "undead-avenue: %s; playing three seconds headless instead\n", error.c_str());
+        // Nothing is drawn, so there is no frame rate to report; say so rather than stay silent (on the error
+        // stream: the demo's state dump owns the standard output).
+        if (options.fpsReport) std::fprintf(stderr, "undead-avenue: frame rate not measured: no window opened\n");
         return cli::SimMain(d::HeadlessDemoArgs(options, assetsDir), assetsDir);
     }
 

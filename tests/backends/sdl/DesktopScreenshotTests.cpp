@@ -157,7 +157,8 @@ TEST(DesktopGame, WithoutADisplayItSaysSoAndPlaysTheHeadlessDemo) {
     const ScratchFolder folder("no-display");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int code = desktop::DesktopMain({"--now", "2025-01-01T12:00:00", "--data-dir", folder.DataDir()}, "assets");
+    const int code = desktop::DesktopMain(
+        {"--now", "2025-01-01T12:00:00", "--data-dir", folder.DataDir(), "--fps-report"}, "assets");
     const std::string dump = testing::internal::GetCapturedStdout();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
@@ -165,6 +166,8 @@ TEST(DesktopGame, WithoutADisplayItSaysSoAndPlaysTheHeadlessDemo) {
     EXPECT_NE(said.find("playing three seconds headless instead"), std::string::npos) << said;
     // The demo's state dump after three seconds of frames.
     EXPECT_NE(dump.find("\"frame\": 180"), std::string::npos) << dump.substr(0, 200);
+    EXPECT_NE(said.find("frame rate not measured"), std::string::npos) << "the asked-for report says why it is empty";
+    EXPECT_EQ(dump.find("frame rate"), std::string::npos) << "the dump stays plain JSON";
 }
 
 }  // namespace desktop_screenshot_test
