@@ -15,8 +15,7 @@ namespace sprite_recipes_detail {
 using engine::Color;
 
 constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+    return Color::FromRgb(rgb, alpha);
 }
 
 constexpr int ICON = 128;

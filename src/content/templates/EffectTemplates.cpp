@@ -15,11 +15,6 @@ namespace content {
 
 namespace effect_templates_detail {
 
-constexpr engine::Color EffectRgb(std::uint32_t rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
-            static_cast<float>(rgb & 0xFFu) / 255.0f, 1.0f};
-}
-
 // The splash at scale 1: droplets thrown up and out of the wound, falling back within 0.6 s. At the
 // effect point's height they land about where the victim stands.
 engine::ParticleBurst BloodSplash() {
@@ -29,8 +24,8 @@ engine::ParticleBurst BloodSplash() {
     splash.SpeedMax = 3.6f;
     splash.Direction = engine::Vector3::Up();
     splash.SpreadDegrees = 65.0f;
-    splash.ColorA = EffectRgb(0xA01E1E);
-    splash.ColorB = EffectRgb(0xD33A3A);
+    splash.ColorA = engine::Color::FromRgb(0xA01E1E);
+    splash.ColorB = engine::Color::FromRgb(0xD33A3A);
     splash.SizeMin = 0.2f;
     splash.SizeMax = 0.34f;
     splash.Gravity = {0.0f, -9.81f, 0.0f};
@@ -46,8 +41,8 @@ engine::ParticleBurst WaterSplash() {
     splash.SpeedMax = 3.5f;
     splash.Direction = engine::Vector3::Up();
     splash.SpreadDegrees = 35.0f;
-    splash.ColorA = EffectRgb(0x8FD3FF);
-    splash.ColorB = EffectRgb(0xE6F6FF);
+    splash.ColorA = engine::Color::FromRgb(0x8FD3FF);
+    splash.ColorB = engine::Color::FromRgb(0xE6F6FF);
     splash.SizeMin = 0.1f;
     splash.SizeMax = 0.2f;
     splash.Gravity = {0.0f, -9.81f, 0.0f};
