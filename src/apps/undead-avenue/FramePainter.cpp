@@ -81,19 +81,14 @@ void FramePainter::PaintGarage(const engine::Scene& scene, engine::Camera& camer
     // The lens projects into the frame's own size, so the car keeps its proportions whatever the frame's
     // shape; nothing in the game reads this camera's screen.
     camera.SetScreenSize(screen.Size());
-    if (!_garage || _garageOffset.x != screen.x || _garageOffset.y != screen.y) {
-        engine::SceneRenderer::Options options;
-        options.screenOffset = screen.Position();
-        _garage.emplace(options);
-        _garageOffset = screen.Position();
-    }
+    _garage.SetScreenOffset(screen.Position());
     _garageList.Clear();
-    _garage->Draw(scene, camera, _garageList);
+    _garage.Draw(scene, camera, _garageList);
     // Sorted among themselves first, then laid into the interface as one piece at the frame's place.
     list.PushClip(screen);
     list.AddFrame(_garageList.Build(), {layer, 0.0f});
     list.PopClip();
-    _garageTriangles = _garage->TrianglesDrawn();
+    _garageTriangles = _garage.TrianglesDrawn();
     _garageRect = screen;
 }
 

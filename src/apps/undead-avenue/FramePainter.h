@@ -62,9 +62,8 @@ private:
                      int layer);
 
     engine::SceneRenderer _scene;
-    // Remade when the frame moves (the window's opening animation): the offset is fixed at construction.
-    std::optional<engine::SceneRenderer> _garage;
-    engine::Vector2 _garageOffset;
+    // Draws the garage copy at the preview frame's corner, which moves while the window opens.
+    engine::SceneRenderer _garage;
     engine::DrawList _garageList;
     std::size_t _garageTriangles = 0;
     std::optional<engine::Rect> _garageRect;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/meshes/DrumMesh.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace content {
@@ -211,11 +212,7 @@ std::shared_ptr<const engine::Mesh> BuildOilBarrel() {
     MeshBuilder mesh("OilBarrel");
     const std::uint8_t paint = mesh.AddColor(Rgb(0x2F5E8C));
     const std::uint8_t hoop = mesh.AddColor(Rgb(0x2A2C30));
-    mesh.Cylinder(Vector3::Zero(), 0.3f, 0.86f, 8, paint, paint);
-    for (const float y : {0.28f, 0.6f})
-        mesh.Cylinder({0.0f, y, 0.0f}, 0.315f, 0.05f, 8, hoop, hoop);
-    mesh.Cylinder({0.0f, 0.86f, 0.0f}, 0.31f, 0.04f, 8, hoop, paint);
-    mesh.Cylinder({0.12f, 0.9f, 0.05f}, 0.05f, 0.02f, 6, hoop, hoop);
+    AddDrum(mesh, {0.3f, 0.86f, 8, {0.28f, 0.6f}, {0.12f, 0.9f, 0.05f}, 0.05f, 0.02f, 0.04f, paint, paint, hoop});
     return mesh.Build();
 }
 

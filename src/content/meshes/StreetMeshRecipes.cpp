@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/meshes/DrumMesh.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace content {
@@ -338,10 +339,7 @@ std::shared_ptr<const engine::Mesh> BuildRedBarrel() {
     const std::uint8_t paint = mesh.AddColor(Rgb(0xB03A2E));
     const std::uint8_t hoop = mesh.AddColor(Rgb(0x7E2820));
     const std::uint8_t lid = mesh.AddColor(Rgb(0x8E8E8E));
-    mesh.Cylinder(Vector3::Zero(), 0.4f, 0.9f, 10, paint, lid);
-    for (const float y : {0.25f, 0.62f})
-        mesh.Cylinder({0.0f, y, 0.0f}, 0.415f, 0.05f, 10, hoop, hoop);
-    mesh.Cylinder({0.18f, 0.9f, 0.0f}, 0.07f, 0.03f, 6, hoop, hoop);
+    AddDrum(mesh, {0.4f, 0.9f, 10, {0.25f, 0.62f}, {0.18f, 0.9f, 0.0f}, 0.07f, 0.03f, 0.0f, paint, lid, hoop});
     return mesh.Build();
 }
 

@@ -46,6 +46,10 @@ public:
     SceneRenderer() = default;
     explicit SceneRenderer(Options options) : _options(options) {}
 
+    /// Moves where the camera's screen lands on the frame (a preview rectangle that slides as its window
+    /// opens), keeping the buffers.
+    void SetScreenOffset(Vector2 offset) { _options.screenOffset = offset; }
+
     /// Adds the scene's triangles, as `camera` sees them, to `list`.
     void Draw(const Scene& scene, const Camera& camera, DrawList& list);
 

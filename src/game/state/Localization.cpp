@@ -43,6 +43,13 @@ std::string Localization::Localized(std::string_view token) {
     return std::string(token);
 }
 
+std::string Localization::FillIndexed(std::string format, std::string_view value) {
+    static constexpr std::string_view HOLE = "{0}";
+    for (std::size_t at = format.find(HOLE); at != std::string::npos; at = format.find(HOLE, at + value.size()))
+        format.replace(at, HOLE.size(), value);
+    return format;
+}
+
 std::string Localization::ReplaceValues(std::string localized, const std::vector<std::string>& values) {
     std::size_t from = 0;
     for (const std::string& value : values) {

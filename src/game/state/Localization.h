@@ -38,6 +38,8 @@ public:
     static std::string Localized(std::string_view token, const Values&... values) {
         return ReplaceValues(Localized(token), {LogTools::ToText(values)...});
     }
+    /// `format` with every "{0}" replaced by `value`: the workbook's texts that name their one value by index.
+    static std::string FillIndexed(std::string format, std::string_view value);
     /// The text of the member's name.
     template <ReflectedEnum E, class... Values>
     static std::string Localized(E token, const Values&... values) {

@@ -9,11 +9,9 @@
 #include "engine/render/TextureSet.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiTestKit.h"
 
 namespace ui_mask_test {
 
@@ -33,9 +31,7 @@ struct ListScene {
     engine::GameObject* row = nullptr;
 
     ListScene() {
-        canvas = &engine.GetScene().CreateGameObject("Canvas", nullptr, true);
-        engine::UiBuilder::Stretch(*canvas);
-        canvas->AddComponent<engine::Canvas>();
+        canvas = &ui_kit::MakeCanvas(engine.GetScene());
         viewport = &Box("Viewport", {100, 100, 200, 300}, Color::Red(), canvas);
         viewport->AddComponent<engine::RectMask>();
         row = &Box("Row", {50, 50, 400, 100}, Color::Green(), viewport);
@@ -44,14 +40,8 @@ struct ListScene {
     }
 
     engine::GameObject& Box(const std::string& name, Rect box, Color color, engine::GameObject* parent) {
-        engine::GameObject& object = engine.GetScene().CreateGameObject(name, &parent->Transform(), true);
-        engine::RectTransform& rect = *object.GetRectTransform();
-        rect.SetAnchorMin({0.0f, 0.0f});
-        rect.SetAnchorMax({0.0f, 0.0f});
-        rect.SetPivot({0.0f, 0.0f});
-        rect.SetSizeDelta(box.Size());
-        rect.SetAnchoredPosition(box.Position());
-        object.AddComponent<engine::Image>().SetColor(color);
+        engine::GameObject& object = ui_kit::MakeBox(engine.GetScene(), *parent, name, box);
+        object.GetComponent<engine::Image>()->SetColor(color);
         return object;
     }
 

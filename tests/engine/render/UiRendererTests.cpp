@@ -14,7 +14,6 @@
 #include "engine/render/TextureSet.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiTestKit.h"
 
 namespace ui_renderer_test {
 
@@ -65,9 +65,7 @@ struct Fixture {
     engine::GameObject* canvas = nullptr;
 
     Fixture() {
-        canvas = &engine.GetScene().CreateGameObject("Canvas", nullptr, true);
-        engine::UiBuilder::Stretch(*canvas);
-        canvas->AddComponent<engine::Canvas>();
+        canvas = &ui_kit::MakeCanvas(engine.GetScene());
         renderer.SetArtSource([this](const engine::Sprite& sprite) -> const engine::SpriteArt* {
             return &sprite == framed.sprite.get() ? &framed.art : nullptr;
         });
@@ -78,15 +76,7 @@ struct Fixture {
     }
 
     engine::GameObject& Box(const std::string& name, Rect box, engine::GameObject* parent = nullptr) {
-        engine::GameObject& object =
-            engine.GetScene().CreateGameObject(name, &(parent != nullptr ? *parent : *canvas).Transform(), true);
-        engine::RectTransform& rect = *object.GetRectTransform();
-        rect.SetAnchorMin({0.0f, 0.0f});
-        rect.SetAnchorMax({0.0f, 0.0f});
-        rect.SetPivot({0.0f, 0.0f});
-        rect.SetSizeDelta(box.Size());
-        rect.SetAnchoredPosition(box.Position());
-        return object;
+        return ui_kit::MakeBox(engine.GetScene(), parent != nullptr ? *parent : *canvas, name, box, false);
     }
 
     engine::DrawFrame Draw() {

@@ -72,6 +72,21 @@ TEST(Localization, ValuesFillThePlaceholdersInTurn) {
     }
 }
 
+TEST(Localization, AnIndexedHoleIsFilledEverywhereButNeverInsideTheValue) {
+    struct Case {
+        const char* format;
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Level {0}", "7", "Level 7"},   {"{0} per shot, {0} in all", "2", "2 per shot, 2 in all"},
+        {"no hole", "5", "no hole"},     {"{0}", "{0}", "{0}"},  // a value that looks like the hole is not filled again
+        {"{1} stays", "3", "{1} stays"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Localization::FillIndexed(c.format, c.value), c.expected) << c.format;
+}
+
 TEST(Localization, EnumerationMembersAndDescriptionsHaveTheirTokens) {
     game_test::TestContext test;
     test.UseTexts(TEXTS);

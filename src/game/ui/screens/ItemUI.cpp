@@ -56,14 +56,6 @@ const RowText* FindRowText(GameParamType param) {
     return nullptr;
 }
 
-/// `format` with every "{0}" replaced by `value`.
-std::string FillFirst(std::string format, const std::string& value) {
-    static constexpr std::string_view HOLE = "{0}";
-    for (std::size_t at = format.find(HOLE); at != std::string::npos; at = format.find(HOLE, at + value.size()))
-        format.replace(at, HOLE.size(), value);
-    return format;
-}
-
 /// The whole part of a stat as the info line shows it; a value that is not finite reads 0.
 std::string WholeText(double value) {
     if (!std::isfinite(value)) return "0";
@@ -213,7 +205,7 @@ void ItemUI::OnLevelChanged() {
     if (!_itemProperties) return;
     const std::string format = Localization::Localized(_itemInfo);
     item_ui_detail::SetLabel(_info.Get(),
-                             item_ui_detail::FillFirst(format, item_ui_detail::WholeText(_itemProperties->Value())));
+                             Localization::FillIndexed(format, item_ui_detail::WholeText(_itemProperties->Value())));
 }
 
 void ItemUI::Redraw() {

@@ -26,10 +26,7 @@ namespace game {
 namespace items_window_detail {
 
 std::string LevelText(int level) {
-    std::string text = Localization::Localized("Level {0}");
-    const std::size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(level));
-    return text;
+    return Localization::FillIndexed(Localization::Localized("Level {0}"), std::to_string(level));
 }
 
 }  // namespace items_window_detail
