@@ -57,6 +57,9 @@ public:
         return frames;
     }
 
+    /// Moves the wall clock, as a player changing the device's time or coming back later would.
+    void AdvanceClock(double seconds) { _backend.Clock().Advance(seconds); }
+
     game::LoaderModel* Loader() { return _session->Loader(); }
     game::GameSession& Session() { return *_session; }
     game::Context& Context() { return _session->GetContext(); }

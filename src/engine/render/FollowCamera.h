@@ -5,11 +5,12 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
-class Camera;
 class CameraRegistry;
 
 /// Keeps a camera on a follow target: at the end of every frame's late phase it puts the camera at the

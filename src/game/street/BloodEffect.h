@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Transform.h"
 #include "game/street/BaseGameEffect.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/scene/Transform.h"
 #include "game/street/BaseGameEffect.h"
 
 namespace engine {
