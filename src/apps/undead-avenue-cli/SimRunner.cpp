@@ -103,7 +103,15 @@ public:
             _report << BuildReportLine(*_session).Dump() << '\n';
         }
     }
-    void AdvanceClock(double seconds) override { _backend.Clock().Advance(seconds); }
+    void AdvanceClock(double seconds) override {
+        _backend.Clock().Advance(seconds);
+        // The game sees the move at once, not only from the next frame on: a `save` or a `quit` right after
+        // it carries the moved time. The next frame then reads the backend's clock, moved the same.
+        if (_frames > 0) {
+            engine::WallClock& wall = _engine.Wall();
+            wall.Set(wall.Now().AddSeconds(seconds));
+        }
+    }
     std::optional<engine::Vector2> FindElement(std::string_view path) override {
         return FindInterfaceElement(*_session, path);
     }

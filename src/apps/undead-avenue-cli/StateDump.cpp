@@ -7,6 +7,7 @@
 #include "game/frame/LoaderModel.h"
 #include "game/state/GameData.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSave.h"
 #include "game/ui/framework/InterfaceLookup.h"
 
 namespace cli {
@@ -101,9 +102,9 @@ std::optional<engine::Vector2> FindInterfaceElement(game::GameSession& session, 
     return game::InterfaceLookup::ElementCentre(path);
 }
 
-void SaveGame(game::GameSession& session) {
-    // The save joins with the game's snapshot.
-    (void)session;
+bool SaveGame(game::GameSession& session) {
+    game::ContextScope scope(session.GetContext());
+    return game::GameSave::Save();
 }
 
 }  // namespace cli

@@ -23,7 +23,8 @@ engine::JsonValue BuildReportLine(game::GameSession& session);
 /// The centre of the first active interface element at a slash path (`ItemsWindow/ItemUI[2]/Buy`).
 std::optional<engine::Vector2> FindInterfaceElement(game::GameSession& session, std::string_view path);
 
-/// The game's save, as the `save` command asks for it.
-void SaveGame(game::GameSession& session);
+/// The `save` command: the game writes its save now, through the same call as its autosave (refused, with a
+/// warning in the log, before loading has read the stored save). False when nothing was written.
+bool SaveGame(game::GameSession& session);
 
 }  // namespace cli
