@@ -12,7 +12,7 @@ const char* const SIM_USAGE =
     "usage: undead-avenue-cli sim [--assets DIR] [--data-dir DIR] [--balance FILE] [--seed N]\n"
     "                             [--now YYYY-MM-DDTHH:MM:SS] [--fps N] [--frames N | --seconds S]\n"
     "                             [--script FILE|-] [--autoplay] [--dump FILE] [--report FILE]\n"
-    "                             [--device NAME] [--strict] [--quiet]\n"
+    "                             [--events FILE [--popups]] [--device NAME] [--strict] [--quiet]\n"
     "devices: NotchPhone NotchPhoneMax CutoutLeft CutoutRight WideNotch TallPhone\n";
 
 const DeviceName SIM_DEVICES[6] = {{"NotchPhone", 1},  {"NotchPhoneMax", 2}, {"CutoutLeft", 3},
@@ -42,9 +42,11 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
             o.strict = true;
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--popups") {
+            o.popups = true;
         } else if (arg == "--assets" || arg == "--data-dir" || arg == "--balance" || arg == "--seed" ||
                    arg == "--now" || arg == "--fps" || arg == "--frames" || arg == "--seconds" || arg == "--script" ||
-                   arg == "--dump" || arg == "--report" || arg == "--device") {
+                   arg == "--dump" || arg == "--report" || arg == "--device" || arg == "--events") {
             if (!value(v)) return fail(arg + " needs a value");
             if (arg == "--assets") {
                 o.assetsDir = v;
@@ -58,6 +60,8 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
                 o.dump = v;
             } else if (arg == "--report") {
                 o.report = v;
+            } else if (arg == "--events") {
+                o.events = v;
             } else if (arg == "--device") {
                 o.device = 0;
                 for (const DeviceName& d : SIM_DEVICES) {
@@ -92,6 +96,7 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
     }
     if (o.frames && o.seconds) return fail("--frames and --seconds cannot be given together");
     if (o.autoplay && !o.FrameLimit()) return fail("--autoplay needs a limit (--frames or --seconds)");
+    if (o.popups && !o.events) return fail("--popups needs --events FILE: the popups are written among its lines");
     return SimOptionsResult{std::move(o), {}};
 }
 

@@ -24,6 +24,10 @@ struct SimOptions {
     bool autoplay = false;
     std::optional<std::string> dump;  // a file, or "-" for standard output
     std::optional<std::string> report;
+    /// A JSON-lines file of every game-bus event, with the frame it was raised in.
+    std::optional<std::string> events;
+    /// The value popups and messages shown join the event lines (needs `events`).
+    bool popups = false;
     /// The phone whose safe area the interface is laid out for, by name (NotchPhone, CutoutLeft …); 0 = none.
     int device = 0;
     bool strict = false;

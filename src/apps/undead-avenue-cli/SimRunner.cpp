@@ -12,6 +12,7 @@
 #include "Autoplay.h"
 #include "BalanceCommands.h"
 #include "CommandLine.h"
+#include "EventLog.h"
 #include "SessionSetup.h"
 #include "StateDump.h"
 #include "backends/headless/HeadlessBackend.h"
@@ -48,6 +49,10 @@ public:
                 return EXIT_INTERNAL;
             }
         }
+        if (_options.events && !_events.Open(*_options.events)) {
+            std::fprintf(stderr, "undead-avenue-cli: cannot write the events to %s\n", _options.events->c_str());
+            return EXIT_INTERNAL;
+        }
 
         SessionSetup::Options setupOptions;
         setupOptions.dataDir = dataDir;
@@ -62,6 +67,10 @@ public:
         if (game::LoaderModel* loader = _session->Loader()) {
             // Every change is told, also the ones that pass within one frame.
             loader->StateChangedEvent.Subscribe([this](game::LoaderState state) { TellLoaderState(state); });
+        }
+        if (_options.events) {
+            // An event raised inside a frame belongs to the frame being run.
+            _events.Watch(*_session, _options.popups, [this] { return _inFrame ? _frames + 1 : _frames; });
         }
         ReportLoaderState();
         if (_options.autoplay) _autoplay = std::make_unique<Autoplay>(*_session, _options.fps);
@@ -86,6 +95,10 @@ public:
         }
 
         if (_options.dump) Dump(*_options.dump);
+        if (_options.events && !_events.Finish()) {
+            std::fprintf(stderr, "undead-avenue-cli: cannot write the events to %s\n", _options.events->c_str());
+            _failed = true;
+        }
         if (_failed) return EXIT_INTERNAL;
         if (_options.strict && _log.Count(engine::LogLevel::Error) > 0) return EXIT_STRICT_ERROR;
         return EXIT_DONE;
@@ -152,6 +165,8 @@ private:
     engine::RecordingAudioOutput _audio;
     std::unique_ptr<SessionSetup> _setup;
     game::GameSession* _session = nullptr;
+    // After the session: it stops watching while the session is still there.
+    EventLog _events;
     std::unique_ptr<Autoplay> _autoplay;
     std::shared_ptr<const game::GameBalance> _balance;
     std::ofstream _report;

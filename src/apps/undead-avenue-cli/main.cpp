@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BalanceCommands.h"
+#include "FormatCommand.h"
 #include "SimRunner.h"
 
 namespace {
@@ -14,6 +15,7 @@ const char* const USAGE =
     "  import-balance  turn a folder of balance or localization sheets into the game's asset\n"
     "  validate        check the balance against every rule the game relies on\n"
     "  balance-table   print an upgrade row's value and price by level for each car\n"
+    "  format          print a number or a time as the game writes it\n"
     "run 'undead-avenue-cli COMMAND --help' for the options of a command\n";
 
 }  // namespace
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     if (command == "import-balance") return cli::ImportBalanceMain(args);
     if (command == "validate") return cli::ValidateMain(args, cli::AssetsNextTo(argv[0]));
     if (command == "balance-table") return cli::BalanceTableMain(args, cli::AssetsNextTo(argv[0]));
+    if (command == "format") return cli::FormatMain(args, cli::AssetsNextTo(argv[0]));
     std::fprintf(stderr, "undead-avenue-cli: unknown command '%s'\n%s", command.c_str(), USAGE);
     return cli::EXIT_BAD_INPUT;
 }

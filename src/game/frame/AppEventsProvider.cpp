@@ -12,6 +12,7 @@ namespace app_events_detail {
 struct BusState {
     AppEventsProvider::ActionEvent action;
     BusEvent lastEvent;
+    AppEventsProvider::Tap tap;
 };
 
 BusState& State() {
@@ -31,8 +32,13 @@ const BusEvent& AppEventsProvider::LastEvent() {
 void AppEventsProvider::TriggerEvent(GameEvents action, std::vector<BusValue> list) {
     app_events_detail::BusState& state = app_events_detail::State();
     state.lastEvent = BusEvent{action, list};
+    if (state.tap) state.tap(action, list);
     // Handlers get this call's own list: one of them may raise another event, which replaces LastEvent.
     if (!state.action.Empty()) state.action.Invoke(action, list);
+}
+
+void AppEventsProvider::SetTap(Tap tap) {
+    app_events_detail::State().tap = std::move(tap);
 }
 
 std::string AppEventsProvider::ValueText(const BusValue& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,17 +40,25 @@ struct BusEvent {
 ///
 /// A static facade: the subscribers and the last event live in the current `game::Context`, so every
 /// session starts with an empty bus. Handlers run synchronously, in subscription order, inside
-/// `TriggerEvent`; each subscriber removes its own handler when it ends.
+/// `TriggerEvent`; each subscriber removes its own handler when it ends. A tools' tap (the runner's event
+/// log) may watch every event without being one of the handlers.
 class AppEventsProvider {
 public:
     using ActionEvent = engine::Event<GameEvents, const std::vector<BusValue>&>;
+    /// Sees each event as it is raised, ahead of the handlers, so events raised from a handler come after the
+    /// one that raised them.
+    using Tap = std::function<void(GameEvents, const std::vector<BusValue>&)>;
 
     /// Subscribe here: `AppEventsProvider::Action().Subscribe(handler)`.
     static ActionEvent& Action();
     static const BusEvent& LastEvent();
 
-    /// Records the event as `LastEvent`, then runs the subscribed handlers with it.
+    /// Records the event as `LastEvent`, shows it to the tap, then runs the subscribed handlers with it.
     static void TriggerEvent(GameEvents action, std::vector<BusValue> list = {});
+
+    /// The current context's tap; an empty one removes it. The tap only watches: it is not a handler (it
+    /// neither counts as a subscriber nor changes their order) and gets the event's list read-only.
+    static void SetTap(Tap tap);
 
     /// The text of an argument: an int or a double in its shortest form, a text as itself, a member by name.
     static std::string ValueText(const BusValue& value);

@@ -6,6 +6,7 @@
 #include "engine/scene/RectTransform.h"
 #include "game/street/Pool.h"
 #include "game/ui/screens/MessageUI.h"
+#include "game/ui/screens/PopupWatch.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void MessageContainer::Show(const std::string& text) {
     const engine::EventToken token = banner->OnEventCompleted.Subscribe([this](MessageUI* done) { OnShowed(done); });
     _messages.push_back(Shown{banner, token});
     banner->Play(text, GameObject().GetRectTransform());
+    PopupWatch::Tell("Message", banner->Label(), banner->GetRectTransform());
 }
 
 void MessageContainer::OnShowed(MessageUI* bubble) {

@@ -8,6 +8,7 @@
 #include "game/street/Pool.h"
 #include "game/ui/screens/PopupCombo.h"
 #include "game/ui/screens/PopupValue.h"
+#include "game/ui/screens/PopupWatch.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void PopupValueContainer::Show(PopupValueType type, engine::Vector2 viewportPos,
     PopupValue* popup = Pool::Pop<PopupValue>(&Transform(), true);
     if (popup == nullptr) return;
     popup->Show(type, CalculateToScreen(viewportPos), value, isBlink);
+    PopupWatch::Tell(EnumName(type), popup->Label(), popup->GetRectTransform());
 }
 
 void PopupValueContainer::ShowCombo(engine::Vector3 viewportPos) {
@@ -63,8 +65,10 @@ void PopupValueContainer::ShowCombo(engine::Vector3 viewportPos) {
         _popupCombo = Pool::Pop<PopupCombo>(&Transform(), true);
     }
     if (_combo < _maxCombo) ++_combo;
-    if (PopupCombo* popup = _popupCombo.Get())
+    if (PopupCombo* popup = _popupCombo.Get()) {
         popup->ComboHit(CalculateToScreen({viewportPos.x, viewportPos.y}), _combo, _countOfCombo, true);
+        PopupWatch::Tell("Combo", popup->MultiplierLabel() + " " + popup->CountLabel(), popup->GetRectTransform());
+    }
 }
 
 engine::Vector2 PopupValueContainer::CalculateToScreen(engine::Vector2 pos) const {
