@@ -2,13 +2,26 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include "game/frame/EnumTools.h"
 #include "game/frame/GameSession.h"
 #include "game/frame/LoaderModel.h"
+#include "game/numbers/GameProgress.h"
 #include "game/state/GameData.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
+#include "game/street/GameCamera.h"
+#include "game/ui/framework/GameUI.h"
 #include "game/ui/framework/InterfaceLookup.h"
+#include "game/ui/screens/HUD.h"
+#include "game/ui/screens/HudContainer.h"
 
 namespace cli {
 
@@ -56,6 +69,80 @@ engine::JsonValue ScreenFields(game::GameSession& session) {
     return screens;
 }
 
+engine::JsonValue UiFields(game::GameSession& session) {
+    game::ContextScope scope(session.GetContext());
+    const engine::Transform* root = game::GameUI::Root();
+    if (root == nullptr) return nullptr;
+    // Every label shown, in the interface's order, with the path a `click` would take to it.
+    std::vector<engine::Text*> labels;
+    root->GameObject().GetComponentsInChildren(labels, false);
+    engine::JsonValue texts = engine::JsonValue::MakeArray();
+    for (const engine::Text* label : labels) {
+        if (!label->IsActiveAndEnabled()) continue;
+        const std::optional<std::string> path = game::InterfaceLookup::PathOf(label->GameObject());
+        engine::JsonValue entry = engine::JsonValue::MakeObject();
+        entry.Set("path", path ? engine::JsonValue(*path) : engine::JsonValue(nullptr));
+        entry.Set("text", label->GetText());
+        texts.Push(std::move(entry));
+    }
+    engine::JsonValue ui = engine::JsonValue::MakeObject();
+    ui.Set("texts", std::move(texts));
+    return ui;
+}
+
+engine::JsonValue CameraFields(game::GameSession& session) {
+    game::ContextScope scope(session.GetContext());
+    const engine::Camera* camera = game::GameCamera::EngineCam();
+    if (camera == nullptr) return nullptr;
+    const engine::Vector3 at = camera->Transform().Position();
+    engine::JsonValue position = engine::JsonValue::MakeObject();
+    position.Set("x", at.x);
+    position.Set("y", at.y);
+    position.Set("z", at.z);
+    engine::JsonValue fields = engine::JsonValue::MakeObject();
+    fields.Set("size", camera->OrthographicSize());
+    fields.Set("position", std::move(position));
+    return fields;
+}
+
+engine::JsonValue VignetteFields(game::GameSession& session) {
+    game::ContextScope scope(session.GetContext());
+    if (!game::GameUI::IsInitialized()) return nullptr;
+    // The HUD the game model sets the vignette on: the one in play, else the one that will open.
+    const std::vector<game::HudContainer*> containers = game::GameUI::GetAll<game::HudContainer>();
+    if (containers.empty()) return nullptr;
+    game::BaseHud* current = containers.front()->CurrentHud();
+    const game::HUD* hud = dynamic_cast<const game::HUD*>(current != nullptr ? current : containers.front()->GetHud(1));
+    if (hud == nullptr) return nullptr;
+    const engine::Image* image = hud->_vignette.Get();
+    engine::JsonValue fields = engine::JsonValue::MakeObject();
+    fields.Set("on", hud->AttackVignetteOn());
+    fields.Set("alpha", image != nullptr ? engine::JsonValue(image->GetColor().a) : engine::JsonValue(nullptr));
+    return fields;
+}
+
+engine::JsonValue TimerFields(const game::GameProgress* timer) {
+    if (timer == nullptr) return nullptr;
+    engine::JsonValue fields = engine::JsonValue::MakeObject();
+    fields.Set("state", game::EnumName(timer->GetState()));
+    fields.Set("running", timer->GetState() == game::Progress::State::Active);
+    fields.Set("value", timer->CurrentValue());
+    fields.Set("target", timer->TargetValue());
+    return fields;
+}
+
+engine::JsonValue StreetTimers(game::GameSession& session) {
+    game::ContextScope scope(session.GetContext());
+    const game::GameModel* model = game::GameModel::Instance();
+    if (model == nullptr) return nullptr;
+    engine::JsonValue timers = engine::JsonValue::MakeObject();
+    timers.Set("gift", TimerFields(model->GiftTimer()));
+    timers.Set("horde", TimerFields(model->HordeTimer()));
+    timers.Set("boss", TimerFields(model->BossSpawnTimer()));
+    timers.Set("return", TimerFields(model->ReturnTimer()));
+    return timers;
+}
+
 }  // namespace
 
 engine::JsonValue BuildDump(game::GameSession& session, const engine::CapturingLogSink& log) {
@@ -77,6 +164,10 @@ engine::JsonValue BuildDump(game::GameSession& session, const engine::CapturingL
 
     dump.Set("screens", ScreenFields(session));
     dump.Set("game", GameFields(session));
+    dump.Set("ui", UiFields(session));
+    dump.Set("camera", CameraFields(session));
+    dump.Set("vignette", VignetteFields(session));
+    dump.Set("timers", StreetTimers(session));
 
     engine::JsonValue entries = engine::JsonValue::MakeArray();
     for (const engine::LogEntry& e : log.Entries()) {

@@ -99,6 +99,38 @@ std::optional<engine::Vector2> InterfaceLookup::ElementCentre(std::string_view p
     return element->GetRectTransform()->WorldRect().Center();
 }
 
+std::optional<std::string> InterfaceLookup::PathOf(const engine::GameObject& element) {
+    const engine::Transform* root = GameUI::Root();
+    if (root == nullptr || !element.ActiveInHierarchy()) return std::nullopt;
+    std::vector<const engine::Transform*> chain;
+    for (const engine::Transform* t = &element.Transform(); t != root; t = t->Parent()) {
+        if (t == nullptr) return std::nullopt;
+        chain.push_back(t);
+    }
+    if (chain.empty()) return std::nullopt;
+
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const engine::GameObject& object = (*it)->GameObject();
+        const std::string& name = object.Name();
+        if (name.empty() || name.find('/') != std::string::npos || name.back() == ']') return std::nullopt;
+        const engine::Transform* parent = (*it)->Parent();
+        int index = 0;
+        int namesakes = 0;
+        for (int i = 0; i < parent->ChildCount(); ++i) {
+            const engine::GameObject& sibling = parent->GetChild(i)->GameObject();
+            if (!sibling.ActiveInHierarchy() || sibling.Name() != name) continue;
+            if (&sibling == &object) index = namesakes;
+            ++namesakes;
+        }
+        if (!path.empty()) path += '/';
+        path += name;
+        if (namesakes > 1) path += "[" + std::to_string(index) + "]";
+    }
+    if (FindElement(path) != &element) return std::nullopt;
+    return path;
+}
+
 std::vector<std::string> InterfaceLookup::OpenScreens() {
     std::vector<std::string> names;
     for (const BaseUI* screen : GameUI::OpenedScreens()) {

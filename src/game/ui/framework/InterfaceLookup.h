@@ -26,6 +26,10 @@ public:
     static engine::GameObject* FindElement(std::string_view path);
     /// The centre of that element's rectangle in screen pixels: where a press on it lands.
     static std::optional<engine::Vector2> ElementCentre(std::string_view path);
+    /// A path that `FindElement` takes back to `element`: the names from below the interface root down to
+    /// it, each with `[i]` where active siblings share its name. Nothing when no path finds it: an element
+    /// that is inactive or outside the interface, a name a path cannot hold, or an earlier match.
+    static std::optional<std::string> PathOf(const engine::GameObject& element);
 
     /// Type names of the open screens in opening order; a screen leaves when it is told to close.
     static std::vector<std::string> OpenScreens();
