@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/time/WallClock.h"
 #include "game/frame/GameSession.h"
 #include "game/frame/LoaderModel.h"
 
@@ -58,7 +59,14 @@ public:
     }
 
     /// Moves the wall clock, as a player changing the device's time or coming back later would.
-    void AdvanceClock(double seconds) { _backend.Clock().Advance(seconds); }
+    /// The game sees the move at once (a save right after it carries the moved time), as in the runner.
+    void AdvanceClock(double seconds) {
+        _backend.Clock().Advance(seconds);
+        if (_engine.Time().FrameCount() > 0) {
+            engine::WallClock& wall = _engine.Wall();
+            wall.Set(wall.Now().AddSeconds(seconds));
+        }
+    }
 
     game::LoaderModel* Loader() { return _session->Loader(); }
     game::GameSession& Session() { return *_session; }

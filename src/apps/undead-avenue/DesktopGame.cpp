@@ -157,6 +157,11 @@ void DesktopGame::AdvanceClock(double seconds) {
     } else {
         _clockOffsetSeconds += seconds;
     }
+    // The game sees the move at once, so a `save` or a `quit` right after it carries the moved time.
+    if (_frames > 0) {
+        engine::WallClock& wall = _engine.Wall();
+        wall.Set(wall.Now().AddSeconds(seconds));
+    }
 }
 
 std::optional<engine::Vector2> DesktopGame::FindElement(std::string_view path) {
