@@ -13,6 +13,7 @@
 #include "game/frame/Models.h"
 #include "game/frame/Random.h"
 #include "game/numbers/GameBalance.h"
+#include "game/state/GameSave.h"
 #include "game/state/GameSounds.h"
 #include "game/street/BossContainer.h"
 #include "game/street/BossModel.h"
@@ -465,6 +466,8 @@ void GameModel::LoadNextLocation() {
     MapView* map = _mapModel != nullptr ? _mapModel->View() : nullptr;
     if (_car != nullptr && map != nullptr && map->CarSpawnPoint() != nullptr)
         _car->SetPosition(map->CarSpawnPoint()->Position());
+    // The street was paid for: a game closed before the next autosave must not wake up on the old street.
+    GameSave::Save();
 }
 
 void GameModel::CompleteLocation() {
