@@ -119,9 +119,6 @@ BaseModel* GameModel::Start() {
         if (std::isfinite(streetHard->Value()) && streetHard->Value() > 0.0) _hard->Change(streetHard->Value());
         streetHard->SetValue(0.0);
     }
-    // A save from before the reward was claimable holds the timer running at 0; it waits paused instead.
-    if (_dailyRewardTimer->GetState() == Progress::State::Active && _dailyRewardTimer->CurrentValue() == 0.0)
-        _dailyRewardTimer->Pause();
 
     _flagsSubscription = engine::Event<GameFlag, bool>::Subscription(Flags.ChangedEvent, [this](GameFlag flag, bool) {
         if (flag == GameFlag::RandomTasks) RunRandomTasks();
@@ -595,6 +592,12 @@ void GameModel::TestTools() {
 
 void GameModel::CopyFrom(const GameModel& source) {
     GameModelBase::CopyFrom(source);
+    // A save from before the reward was claimable holds the timer running at 0; it waits paused instead. Done as
+    // the save comes in, before the loader counts the time away, which would otherwise run the unclaimed reward's
+    // cool-down.
+    if (_dailyRewardTimer && _dailyRewardTimer->GetState() == Progress::State::Active &&
+        _dailyRewardTimer->CurrentValue() == 0.0)
+        _dailyRewardTimer->Pause();
     _firstSessionStart = source._firstSessionStart;
     _lastSession = source._lastSession;
     _tutorialId = source._tutorialId;
