@@ -33,7 +33,8 @@ struct JsonReadOptions {
 /// Made by `FromJson` / `FromJsonValue` for one record at a time; a nested record gets its own reader. Reading is
 /// tolerant, as a save written by an older or newer game must be: members the record does not declare are
 /// ignored, absent members keep the values the constructor set, and a member of the wrong kind is skipped (an
-/// integer given a fraction or a number out of its range too, and a null number, which is how NaN is written).
+/// integer given a fraction or a number out of its range too, a number too large for a double, and a null number,
+/// which is how NaN is written).
 /// A list that is read replaces the field's list; an element of the wrong kind is dropped. A nested record is
 /// read into the existing member; a record pointer always gets a new object (a default one when the member is
 /// absent and the pointer is null), so it is never null after reading. Every record read from an object runs its
@@ -117,6 +118,12 @@ private:
             if constexpr (std::is_same_v<V, float>) {
                 if (std::fabs(number) > static_cast<double>(FLT_MAX)) {
                     Skip(where, "out of the range of a float");
+                    return false;
+                }
+            } else {
+                // Only a number too large for a double parses as an infinity.
+                if (!std::isfinite(number)) {
+                    Skip(where, "out of the range of a double");
                     return false;
                 }
             }

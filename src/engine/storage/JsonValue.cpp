@@ -2,8 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <limits>
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -121,21 +127,107 @@ void MergeRepeatedMembers(JsonValue::Object& members) {
     members = std::move(merged);
 }
 
+// The length of the JSON number that starts at `start` ("-? int frac? exp?"), or 0 when the text there is not a
+// whole number by that grammar. It ends where the parser's own number ends, so both see the same numbers.
+std::size_t NumberLength(std::string_view text, std::size_t start) {
+    std::size_t i = start;
+    const auto digit = [&text](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    const auto digits = [&](std::size_t& at) {
+        const std::size_t from = at;
+        while (digit(at))
+            ++at;
+        return at > from;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    if (!digit(i)) return 0;
+    if (text[i] == '0') {
+        ++i;
+    } else {
+        digits(i);
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!digits(i)) return 0;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digits(i)) return 0;
+    }
+    return i - start;
+}
+
+// Numbers too large for a double, found before parsing. The parser would stop at such a number as if the text were
+// broken; it is a value out of range instead, read as an infinity of its sign, which every reader then refuses as
+// it refuses any other value out of its range. The parser is handed a copy of the text in which each such number is
+// a zero of the same length (so every place in an error message stays true), and the builder puts the infinity back
+// by the number's place among all numbers of the text.
+struct NumberOverflows {
+    struct Overflow {
+        std::size_t number;  // the index among the text's numbers, in text order
+        bool negative;
+    };
+    std::string text;  // the copy; empty when no number overflows
+    std::vector<Overflow> overflows;
+};
+
+NumberOverflows FindNumberOverflows(std::string_view text) {
+    NumberOverflows found;
+    std::size_t numbers = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) continue;
+        const std::size_t length = NumberLength(text, i);
+        if (length == 0) continue;
+        const std::string_view number = text.substr(i, length);
+        // Only an exponent or a few hundred digits can leave the range of a double.
+        const bool mayOverflow = length > 300 || number.find_first_of("eE") != std::string_view::npos;
+        if (mayOverflow && std::isinf(std::strtod(std::string(number).c_str(), nullptr))) {
+            if (found.text.empty()) found.text = std::string(text);
+            found.text.replace(i, length, "0e" + std::string(length - 2, '0'));
+            found.overflows.push_back({numbers, number.front() == '-'});
+        }
+        ++numbers;
+        i += length - 1;
+    }
+    return found;
+}
+
 // Builds a `JsonValue` straight from the parser's events: one pass, no intermediate document, a depth cap, and
 // the first error kept with its position.
 class DomBuilder final : public nlohmann::json_sax<Ordered> {
 public:
-    explicit DomBuilder(int maxDepth) : _maxDepth(maxDepth) {}
+    DomBuilder(int maxDepth, const std::vector<NumberOverflows::Overflow>& overflows)
+        : _maxDepth(maxDepth), _overflows(overflows) {}
 
     bool null() override { return Put(JsonValue()); }
     bool boolean(bool value) override { return Put(JsonValue(value)); }
-    bool number_integer(number_integer_t value) override { return Put(JsonValue(static_cast<std::int64_t>(value))); }
+    bool number_integer(number_integer_t value) override {
+        return PutNumber(JsonValue(static_cast<std::int64_t>(value)));
+    }
     bool number_unsigned(number_unsigned_t value) override {
         // Integers past the signed 64-bit range keep their magnitude as a double rather than wrapping.
-        if (value <= static_cast<number_unsigned_t>(INT64_MAX)) return Put(JsonValue(static_cast<std::int64_t>(value)));
-        return Put(JsonValue(static_cast<double>(value)));
+        if (value <= static_cast<number_unsigned_t>(INT64_MAX))
+            return PutNumber(JsonValue(static_cast<std::int64_t>(value)));
+        return PutNumber(JsonValue(static_cast<double>(value)));
     }
-    bool number_float(number_float_t value, const string_t&) override { return Put(JsonValue(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return PutNumber(JsonValue(value)); }
     bool string(string_t& value) override { return Put(JsonValue(std::move(value))); }
     bool binary(binary_t&) override { return Put(JsonValue()); }
     bool start_object(std::size_t) override { return Open(JsonValue::MakeObject()); }
@@ -193,6 +285,17 @@ private:
         return true;
     }
 
+    // A number of the text; one that was too large for a double comes back as the infinity of its sign.
+    bool PutNumber(JsonValue value) {
+        if (_nextOverflow < _overflows.size() && _overflows[_nextOverflow].number == _numbers) {
+            const double infinity = std::numeric_limits<double>::infinity();
+            value = JsonValue(_overflows[_nextOverflow].negative ? -infinity : infinity);
+            ++_nextOverflow;
+        }
+        ++_numbers;
+        return Put(std::move(value));
+    }
+
     bool Put(JsonValue value) {
         if (_open.empty()) {
             _root = std::move(value);
@@ -208,6 +311,9 @@ private:
     }
 
     int _maxDepth;
+    const std::vector<NumberOverflows::Overflow>& _overflows;
+    std::size_t _nextOverflow = 0;
+    std::size_t _numbers = 0;
     std::vector<Frame> _open;
     JsonValue _root;
     bool _tooDeep = false;
@@ -256,9 +362,11 @@ std::string JsonValue::Dump(int indent) const {
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, JsonParseError& error, int maxDepth) {
     using json_value_detail::Ordered;
-    json_value_detail::DomBuilder builder(maxDepth);
-    const bool parsed =
-        Ordered::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
+    const json_value_detail::NumberOverflows overflows = json_value_detail::FindNumberOverflows(text);
+    const std::string_view parsedText = overflows.overflows.empty() ? text : std::string_view(overflows.text);
+    json_value_detail::DomBuilder builder(maxDepth, overflows.overflows);
+    const bool parsed = Ordered::sax_parse(parsedText.begin(), parsedText.end(), &builder,
+                                           nlohmann::detail::input_format_t::json, true);
     if (parsed) return builder.TakeRoot();
     if (builder.TooDeep()) {
         const std::size_t offset = json_value_detail::FindTooDeep(text, maxDepth);

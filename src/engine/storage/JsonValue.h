@@ -86,7 +86,8 @@ public:
     std::string Dump(int indent = -1) const;
 
     /// Parses a whole text (one value, nothing but white space after it). On failure returns nothing and, when
-    /// given, sets `error` to "line L, column C: what". Never throws.
+    /// given, sets `error` to "line L, column C: what". Never throws. A number too large for a double ("1e999") is
+    /// no fault of the text: it is read as the infinity of its sign, a value out of range that readers refuse.
     static std::optional<JsonValue> Parse(std::string_view text, std::string* error = nullptr,
                                           int maxDepth = DEFAULT_MAX_DEPTH);
     static std::optional<JsonValue> Parse(std::string_view text, JsonParseError& error,

@@ -168,12 +168,34 @@ void LoaderModel::OnCompleteEmulate() {
 }
 
 void LoaderModel::CalculateBackground(double backgroundTime) {
+    // While the loader brings the game up or shows the loading screen between streets, the game stands still
+    // already, and the time away has been counted by the caller. Taking the state over here would drop the rest of
+    // that phase: the loading window would never close and the game would never go on.
+    if (HoldsTheGame()) return;
     _loadingActions.clear();
     _actionNames.clear();
     // The street's fast-forward joins with the game model; until then the phase only holds the game still.
     Queue("GameModel.CalculateOffline", [backgroundTime] { (void)backgroundTime; });
     _state = LoaderState::CalculatingBackground;
     _progress = 0.0f;
+}
+
+bool LoaderModel::HoldsTheGame() const {
+    switch (_state) {
+        case LoaderState::Started:
+        case LoaderState::InitializingComponents:
+        case LoaderState::InitializingGameServices:
+        case LoaderState::LoadingSave:
+        case LoaderState::Calculating:
+        case LoaderState::Finishing:
+        case LoaderState::EmulateLoading:
+            return true;
+        case LoaderState::None:
+        case LoaderState::Finished:
+        case LoaderState::CalculatingBackground:
+            return false;
+    }
+    return false;
 }
 
 void LoaderModel::UpdateBackgroundCalculation(float deltaTime) {

@@ -33,7 +33,8 @@ public:
 
     /// The fake loading screen: the game stands still behind the loading window for one second.
     void EmulateLoading();
-    /// The fast-forward after a return from the background (about half a second of frames).
+    /// The fast-forward after a return from the background (about half a second of frames). Ignored while
+    /// loading or the fake loading screen holds the game still: that phase goes on to its end.
     void CalculateBackground(double backgroundTime);
 
     LoaderState State() const { return _state; }
@@ -53,6 +54,8 @@ private:
     void FillQueue(LoaderState state);
     void Queue(std::string name, Action action);
     void UpdateBackgroundCalculation(float deltaTime);
+    /// Whether start-up or the fake loading is running (the states that end on their own).
+    bool HoldsTheGame() const;
     void OnCompleteEmulate();
     void OnLoaded();
 

@@ -13,6 +13,7 @@
 #include "game/frame/Models.h"
 #include "game/frame/Random.h"
 #include "game/numbers/GameBalance.h"
+#include "game/state/GameSave.h"
 #include "game/state/GameSounds.h"
 #include "game/street/BossContainer.h"
 #include "game/street/BossModel.h"
@@ -118,9 +119,6 @@ BaseModel* GameModel::Start() {
         if (std::isfinite(streetHard->Value()) && streetHard->Value() > 0.0) _hard->Change(streetHard->Value());
         streetHard->SetValue(0.0);
     }
-    // A save from before the reward was claimable holds the timer running at 0; it waits paused instead.
-    if (_dailyRewardTimer->GetState() == Progress::State::Active && _dailyRewardTimer->CurrentValue() == 0.0)
-        _dailyRewardTimer->Pause();
 
     _flagsSubscription = engine::Event<GameFlag, bool>::Subscription(Flags.ChangedEvent, [this](GameFlag flag, bool) {
         if (flag == GameFlag::RandomTasks) RunRandomTasks();
@@ -465,6 +463,8 @@ void GameModel::LoadNextLocation() {
     MapView* map = _mapModel != nullptr ? _mapModel->View() : nullptr;
     if (_car != nullptr && map != nullptr && map->CarSpawnPoint() != nullptr)
         _car->SetPosition(map->CarSpawnPoint()->Position());
+    // The street was paid for: a game closed before the next autosave must not wake up on the old street.
+    GameSave::Save();
 }
 
 void GameModel::CompleteLocation() {
@@ -592,6 +592,12 @@ void GameModel::TestTools() {
 
 void GameModel::CopyFrom(const GameModel& source) {
     GameModelBase::CopyFrom(source);
+    // A save from before the reward was claimable holds the timer running at 0; it waits paused instead. Done as
+    // the save comes in, before the loader counts the time away, which would otherwise run the unclaimed reward's
+    // cool-down.
+    if (_dailyRewardTimer && _dailyRewardTimer->GetState() == Progress::State::Active &&
+        _dailyRewardTimer->CurrentValue() == 0.0)
+        _dailyRewardTimer->Pause();
     _firstSessionStart = source._firstSessionStart;
     _lastSession = source._lastSession;
     _tutorialId = source._tutorialId;

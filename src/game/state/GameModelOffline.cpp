@@ -81,6 +81,8 @@ void GameModel::QueueOfflineWindow() {
 
 double GameModel::SecondsSinceLeft() const {
     if (!_currentData) return 0.0;
+    // A data set never left (entered for the first time, or not left since the save was read) was not away.
+    if (_currentData->WentBackgroundTime() == engine::DateTime::MinValue()) return 0.0;
     const double seconds = engine::DateTime::SecondsBetween(_currentData->WentBackgroundTime(), Now());
     return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
 }

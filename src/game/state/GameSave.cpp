@@ -41,10 +41,11 @@ engine::DateTime Now() {
     return engine::DateTime{};
 }
 
-std::shared_ptr<CitySnapshot> ReadLogged(const std::string& key, const std::string& text, std::string* error) {
+std::shared_ptr<CitySnapshot> ReadLogged(const std::string& key, const std::string& text, std::string* error,
+                                         CitySnapshot::WithoutGame withoutGame = CitySnapshot::WithoutGame::Refuse) {
     std::vector<std::string> warnings;
     std::string why;
-    std::unique_ptr<CitySnapshot> snapshot = CitySnapshot::Read(text, Now(), &why, &warnings);
+    std::unique_ptr<CitySnapshot> snapshot = CitySnapshot::Read(text, Now(), &why, &warnings, withoutGame);
     for (const std::string& line : warnings)
         engine::Log::Warning(key + ": " + line);
     if (!snapshot && error != nullptr) *error = why;
@@ -106,8 +107,12 @@ void GameSave::LoadSave() {
         return;
     }
 
+    // Read once, keeping the other parts of a save whose game model is damaged: they are the last resort below.
     std::string error;
-    if (std::shared_ptr<CitySnapshot> snapshot = Load(&error)) {
+    std::shared_ptr<CitySnapshot> snapshot = game_save_detail::ReadLogged(
+        std::string(KEY), prefs->GetString(KEY), &error, CitySnapshot::WithoutGame::KeepOtherParts);
+    if (snapshot && snapshot->GameDamage().empty()) {
+        state.lastLoaded = snapshot;
         game_save_detail::CopyIntoModels(*snapshot);
         state.outcome = SaveLoadOutcome::Loaded;
         // The backup is the last save that read well, taken once per session before any play changes it.
@@ -116,6 +121,13 @@ void GameSave::LoadSave() {
             state.backedUp = true;
         }
         return;
+    }
+
+    // The save's other parts, when only its game model is damaged.
+    std::shared_ptr<CitySnapshot> parts;
+    if (snapshot) {
+        error = snapshot->GameDamage();
+        parts = std::move(snapshot);
     }
 
     // The damaged text is kept, and made durable, before anything else is written over it.
@@ -137,8 +149,16 @@ void GameSave::LoadSave() {
         }
         engine::Log::Error(std::string(KEY_BACKUP) + ": " + backupError + "; a new game starts");
     }
-    state.outcome = SaveLoadOutcome::LostDamaged;
     state.pendingMessage = std::string(LOST_TOKEN);
+    // A save whose only damage is its game model still holds parts that read: they are kept, and only the game
+    // starts anew. It counts no time away, as a first start does: the new game was never away.
+    if (parts) {
+        game_save_detail::CopyIntoModels(*parts);
+        state.outcome = SaveLoadOutcome::LostGamePart;
+        engine::Log::Warning(std::string(KEY) + ": the game starts anew; the save's other parts are kept");
+        return;
+    }
+    state.outcome = SaveLoadOutcome::LostDamaged;
 }
 
 bool GameSave::Save() {

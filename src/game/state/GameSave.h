@@ -28,6 +28,9 @@ enum class SaveLoadOutcome : std::int32_t {
     RestoredFromBackup = 3,
     /// The stored save (or the whole preference file) was damaged and no good backup was there: a new game.
     LostDamaged = 4,
+    /// The stored save's game model was missing or damaged and no good backup was there: the game starts anew,
+    /// and every other part of the save that read (the bosses, when the save holds them) was kept.
+    LostGamePart = 5,
 };
 
 /// The save snapshot of the game: read into the models while loading, written during loading, every few
@@ -56,7 +59,8 @@ public:
     static constexpr std::string_view LOST_TOKEN = "save_lost";
 
     /// Reads the stored snapshot into the models: a damaged one is kept aside and the backup tried, a good one
-    /// is copied in and backed up once. Nothing is copied on a first start.
+    /// is copied in and backed up once. When no backup restores a save whose only damage is its game model, the
+    /// save's other parts are still copied in. Nothing is copied on a first start.
     static void LoadSave();
     /// Writes the snapshot of the registered models now. Refused (false, nothing written) before `LoadSave` has
     /// run in this session, so that an early save cannot write a fresh game over the stored one, and when no game

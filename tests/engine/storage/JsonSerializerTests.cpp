@@ -205,6 +205,11 @@ TEST(JsonSerializer, MembersOfTheWrongKindOrOutOfRangeAreSkipped) {
         {R"({"_float":null})", [](const Everything& e) { return e._float == 0.25f; }, false},
         {R"({"_double":null})", [](const Everything& e) { return e._double == 0.5; }, false},
         {R"({"_double":"0.1"})", [](const Everything& e) { return e._double == 0.5; }},
+        // Numbers too large for a double parse as infinities, which no field takes.
+        {R"({"_double":1e999})", [](const Everything& e) { return e._double == 0.5; }},
+        {R"({"_double":-1e999})", [](const Everything& e) { return e._double == 0.5; }},
+        {R"({"_float":1e999})", [](const Everything& e) { return e._float == 0.25f; }},
+        {R"({"_int":1e999})", [](const Everything& e) { return e._int == -3; }},
         {R"({"_text":5})", [](const Everything& e) { return e._text == "text"; }},
         {R"({"_text":null})", [](const Everything& e) { return e._text == "text"; }},
         {R"({"_quality":"Epic"})", [](const Everything& e) { return e._quality == Quality::Rare; }},

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace json_value_tests {
 
@@ -28,8 +29,10 @@ TEST(JsonValue, ParseErrorsNameTheLineAndColumnOfTheFault) {
         {"an empty text", "", 1, 1},
         {"a trailing comma", "[1,]", 1, 4},
         {"a raw control character in a string", "[\"a\tb\"]", 1, 4},
-        // The parser reports a number's fault at the number's last character.
-        {"a number past the double range", "[1e400]", 1, 6},
+        {"a point without digits after it", "[1.]", 1, 4},
+        // A number too large for a double is a value, so a fault after it keeps its own place.
+        {"a fault after a number past the double range", "[1e400 x]", 1, 8},
+        {"a number past the double range in a broken text", "{\"a\":-1e400,", 1, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,6 +62,42 @@ TEST(JsonValue, NumbersKeepTheirKindAndRange) {
     EXPECT_EQ(a[3].AsDouble(), 9223372036854775808.0);
     EXPECT_TRUE(a[4].IsDouble());
     EXPECT_TRUE(a[5].IsDouble());
+}
+
+TEST(JsonValue, ANumberPastTheDoubleRangeIsReadAsAnInfinityOfItsSign) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<double> numbers;  // the array's elements, in order
+    };
+    const Case cases[] = {
+        {"an exponent past the range", "[1e400]", {inf}},
+        {"a negative one", "[-1e999]", {-inf}},
+        {"a fraction with a large exponent", "[2.5E+309]", {inf}},
+        {"an integer of four hundred digits", "[" + std::string(400, '9') + "]", {inf}},
+        {"between ordinary numbers", "[1, 1e999, 2.5, -1e999, 3]", {1.0, inf, 2.5, -inf, 3.0}},
+        {"the largest double is in range", "[1.7976931348623157e308]", {1.7976931348623157e308}},
+        {"a number too small underflows to zero", "[1e-999]", {0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto parsed = JsonValue::Parse(c.text, &error);
+        ASSERT_TRUE(parsed.has_value()) << error;
+        ASSERT_EQ(parsed->AsArray().size(), c.numbers.size());
+        for (std::size_t i = 0; i < c.numbers.size(); ++i)
+            EXPECT_EQ(parsed->AsArray()[i].AsDouble(), c.numbers[i]) << i;
+    }
+
+    // Inside objects and nested texts the same; strings that look like such numbers stay texts.
+    const auto object = JsonValue::Parse(R"({"a":{"v":1e999},"s":"1e999","t":"\"-1e999","n":7})");
+    ASSERT_TRUE(object.has_value());
+    EXPECT_EQ(object->Find("a")->Find("v")->AsDouble(), inf);
+    EXPECT_EQ(object->Find("s")->AsString(), "1e999");
+    EXPECT_EQ(object->Find("t")->AsString(), "\"-1e999");
+    EXPECT_TRUE(object->Find("n")->IsInt());
+    EXPECT_EQ(object->Find("n")->AsInt(), 7);
 }
 
 TEST(JsonValue, ARepeatedMemberKeepsTheLastValueAtTheFirstPlace) {

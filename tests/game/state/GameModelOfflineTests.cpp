@@ -157,13 +157,13 @@ TEST(GameModelOffline, ADataSetSwitchFastForwardsFromWhenItWasLastLeft) {
         const char* what;
         std::optional<double> leftSecondsAgo;  // nothing: never left, the minimum date
         double advanced;
-        bool available;
     };
     const Row rows[] = {
-        {"left a moment ago", 0.0, 0.0, false},
-        {"left an hour ago", 3600.0, 3600.0, false},
-        {"left in the future", -3600.0, 0.0, false},
-        {"entered for the first time", std::nullopt, 0.0, true},
+        {"left a moment ago", 0.0, 0.0},
+        {"left an hour ago", 3600.0, 3600.0},
+        {"left in the future", -3600.0, 0.0},
+        // Not two thousand years since the minimum date: the running cool-down stays where it was.
+        {"entered for the first time", std::nullopt, 0.0},
     };
     for (const Row& row : rows) {
         Fixture f;
@@ -172,11 +172,8 @@ TEST(GameModelOffline, ADataSetSwitchFastForwardsFromWhenItWasLastLeft) {
         if (row.leftSecondsAgo) f.model->CurrentData()->SetWentBackgroundTime(NOON.AddSeconds(-*row.leftSecondsAgo));
         f.model->CalculateBackground();
         EXPECT_EQ(f.loader->State(), LoaderState::CalculatingBackground) << row.what;
-        EXPECT_EQ(f.model->DailyRewardAvailable(), row.available) << row.what;
-        // A first entry completes the cool-down, which leaves the timer at 0.
-        if (!row.available) {
-            EXPECT_NEAR(f.Timer().CurrentValue(), before + row.advanced, 1e-3) << row.what;
-        }
+        EXPECT_FALSE(f.model->DailyRewardAvailable()) << row.what;
+        EXPECT_NEAR(f.Timer().CurrentValue(), before + row.advanced, 1e-3) << row.what;
     }
 }
 

@@ -123,6 +123,8 @@ TEST(StreetTemplateReader, RefusesAFaultyStreetNamingTheFileAndLine) {
          "loc-9.json:24: path node 2: the id \"N0\" is used twice"},
         {"huge coordinate", "[-4, 0, 14]", "[-4, 1e300, 14]",
          "loc-9.json:12: pattern \"A\" zombie point 1 is out of range"},
+        {"coordinate past the double range", "[-4, 0, 14]", "[-4, -1e999, 14]",
+         "loc-9.json:12: pattern \"A\" zombie point 1 is out of range: -inf"},
     };
     for (const ReaderCase& c : cases) {
         SCOPED_TRACE(c.what);

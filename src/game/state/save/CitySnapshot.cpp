@@ -96,7 +96,7 @@ std::unique_ptr<CitySnapshot> CitySnapshot::OfLiveModels(GameModel* game, BossCo
 }
 
 std::unique_ptr<CitySnapshot> CitySnapshot::Read(std::string_view text, const engine::DateTime& now, std::string* error,
-                                                 std::vector<std::string>* warnings) {
+                                                 std::vector<std::string>* warnings, WithoutGame withoutGame) {
     std::string why;
     auto fail = [&](std::string message) -> std::unique_ptr<CitySnapshot> {
         if (error != nullptr) *error = std::move(message);
@@ -114,7 +114,7 @@ std::unique_ptr<CitySnapshot> CitySnapshot::Read(std::string_view text, const en
     snapshot->_readWarnings = warnings;
     if (!engine::FromJsonValue(*root, *snapshot, &why, city_snapshot_detail::ReadOptions(warnings))) return fail(why);
     snapshot->_readWarnings = nullptr;
-    if (!snapshot->_readError.empty()) return fail(snapshot->_readError);
+    if (!snapshot->_gameDamage.empty() && withoutGame == WithoutGame::Refuse) return fail(snapshot->_gameDamage);
     return snapshot;
 }
 
@@ -157,9 +157,10 @@ void CitySnapshot::OnAfterDeserialize() {
     }
 
     Game.reset();
+    _gameDamage.clear();
     std::string why;
     if (_gameStr.empty()) {
-        _readError = "_gameStr: the game model's text is missing";
+        _gameDamage = "_gameStr: the game model's text is missing";
     } else if (std::optional<engine::JsonValue> game = city_snapshot_detail::ParseModelText(_gameStr, why)) {
         std::vector<std::string> changes;
         SnapshotSanitizer("_gameStr", changes).GameModelText(*game);
@@ -170,7 +171,7 @@ void CitySnapshot::OnAfterDeserialize() {
         engine::FromJsonValue(*game, *model, nullptr, city_snapshot_detail::ReadOptions(warnings));
         Game = std::move(model);
     } else {
-        _readError = "_gameStr: " + why;
+        _gameDamage = "_gameStr: " + why;
     }
 
     Bosses.reset();

@@ -41,13 +41,22 @@ public:
     static std::unique_ptr<CitySnapshot> OfLiveModels(GameModel* game, BossContainer* bosses,
                                                       const engine::DateTime& now);
 
-    /// Reads a stored text. Null when it is damaged: not a JSON object within the size and depth caps, or without
-    /// a readable game model text (`error` says what is wrong). Any other part that does not read is left out with
-    /// a warning, and values out of their range are dropped or reset as `SnapshotSanitizer` describes.
-    /// `now` stands in for a save time that does not read. Never throws.
+    /// What a read gives for a text whose game model text is missing or does not read.
+    enum class WithoutGame {
+        /// Nothing: the save is damaged.
+        Refuse,
+        /// The snapshot with its other parts and no game model; `GameDamage` says what is wrong.
+        KeepOtherParts,
+    };
+
+    /// Reads a stored text. Null when it is damaged: not a JSON object within the size and depth caps, or (unless
+    /// `withoutGame` keeps the other parts) without a readable game model text (`error` says what is wrong). Any
+    /// other part that does not read is left out with a warning, and values out of their range are dropped or
+    /// reset as `SnapshotSanitizer` describes. `now` stands in for a save time that does not read. Never throws.
     static std::unique_ptr<CitySnapshot> Read(std::string_view text, const engine::DateTime& now,
                                               std::string* error = nullptr,
-                                              std::vector<std::string>* warnings = nullptr);
+                                              std::vector<std::string>* warnings = nullptr,
+                                              WithoutGame withoutGame = WithoutGame::Refuse);
 
     /// The stored text: compact, members in their order, after the before-write hook.
     std::string Write();
@@ -74,6 +83,8 @@ public:
     const std::string& BossText() const { return _bossStr; }
     const std::string& TimeText() const { return _timeStr; }
     const std::string& VersionText() const { return _versionStr; }
+    /// Why the game model text did not read; empty when it did.
+    const std::string& GameDamage() const { return _gameDamage; }
 
 private:
     std::string _gameStr;
@@ -89,7 +100,7 @@ private:
 
     // What the after-read hook found; only a read looks at it.
     engine::DateTime _readNow;
-    std::string _readError;
+    std::string _gameDamage;
     std::vector<std::string>* _readWarnings = nullptr;
 };
 
