@@ -21,6 +21,7 @@
 #include "game/ui/framework/BaseWindow.h"
 #include "game/ui/framework/ButtonClickRepeater.h"
 #include "game/ui/framework/CloseWindowButton.h"
+#include "game/ui/framework/SafeArea.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/InfoWindowLevelUp.h"
 #include "game/ui/screens/InputScroll.h"
@@ -160,6 +161,9 @@ void BuildInfoWindowLevelUp(game::InfoWindowLevelUp& label, engine::GameObject& 
 void BuildItemsWindow(game::ItemsWindow& window, engine::UiBuilder& ui) {
     engine::GameObject& root = window.GameObject();
     root.AddComponent<engine::InputGroup>();
+    // The panel runs along the screen's edges and under the HUD's lifted progress bar: both follow the safe
+    // area.
+    root.AddComponent<game::SafeArea>();
 
     // The panel is the "Window" child, so the window opens and closes with the default scale animation.
     engine::GameObject& panel = ui.Child(root, game::BaseWindow::INNER_WINDOW);

@@ -16,6 +16,7 @@
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
 #include "game/ui/framework/CloseWindowButton.h"
+#include "game/ui/framework/SafeArea.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/GoToNextStreetWindow.h"
 #include "game/ui/screens/MapElement.h"
@@ -123,6 +124,8 @@ void BuildNextLevel(game::MapWindow& window, engine::UiBuilder& ui, engine::Game
 }
 
 void BuildMapWindow(game::MapWindow& window, engine::UiBuilder& ui) {
+    // The map runs along the screen's edges and under the HUD's lifted progress bar: both follow the safe area.
+    window.GameObject().AddComponent<game::SafeArea>();
     // The top stays clear for the street's progress bar, which the map lifts over itself.
     engine::GameObject& panel = Panel(ui, window, 30.0f, 30.0f, 30.0f, 310.0f);
     // The streets never draw outside the map's panel.
