@@ -99,13 +99,14 @@ game::MapElement& BuildElement(engine::UiBuilder& ui, engine::GameObject& parent
     ui.AddImage(band, NAME_BAND, false);
     engine::GameObject& name = ui.Child(band, "Name");
     engine::UiBuilder::Stretch(name);
-    template_parts::PassThroughLabel(ui, name, street.name, 38.0f, LABEL);
+    element._nameText = &template_parts::PassThroughLabel(ui, name, street.name, 38.0f, LABEL);
     return element;
 }
 
 void BuildNextLevel(game::MapWindow& window, engine::UiBuilder& ui, engine::GameObject& panel) {
     engine::GameObject& holder = ui.Child(panel, "MapNextLevel");
-    engine::UiBuilder::Place(holder, {0.5f, 0.5f}, {0.0f, 30.0f}, {520.0f, 230.0f});
+    // As wide as a card allows the "Go to …" line, which is longer in Russian.
+    engine::UiBuilder::Place(holder, {0.5f, 0.5f}, {0.0f, 30.0f}, {700.0f, 230.0f});
     game::MapNextLevelUI& next = holder.AddComponent<game::MapNextLevelUI>();
 
     engine::GameObject& info = ui.Child(holder, "Info");
@@ -130,7 +131,8 @@ void BuildMapWindow(game::MapWindow& window, engine::UiBuilder& ui) {
     engine::GameObject& panel = Panel(ui, window, 30.0f, 30.0f, 30.0f, 310.0f);
     // The streets never draw outside the map's panel.
     panel.AddComponent<engine::RectMask>();
-    Line(ui, panel, "Title", -30.0f, 90.0f, 60.0f, LABEL).SetText("Map");
+    window._title = &Line(ui, panel, "Title", -30.0f, 90.0f, 60.0f, LABEL);
+    window._title->SetText(game::MapWindow::TITLE_KEY);
     for (std::size_t i = 0; i < STREETS.size(); ++i)
         window._mapElements.emplace_back(&BuildElement(ui, panel, STREETS[i], i));
     // Built after the elements, so until it is placed it is drawn over them.
