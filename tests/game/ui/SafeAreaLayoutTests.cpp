@@ -137,4 +137,45 @@ TEST(SafeAreaLayout, TheEdgeWindowsStayInsideTheSafeAreaAndUnderTheLiftedProgres
     }
 }
 
+// A panel made shorter by a phone's safe area still shows everything it holds: the map every street under
+// its title, the items window its six rows above the new-car button and the car's preview above them.
+TEST(SafeAreaLayout, TheEdgeWindowsShortenedByASafeAreaStillShowAllTheyHold) {
+    std::vector<Device> devices{{"the plain screen", DeviceType::None}};
+    devices.insert(devices.end(), std::begin(DEVICES), std::end(DEVICES));
+    for (const Device& device : devices) {
+        SCOPED_TRACE(device.name);
+        {
+            Phone phone(device.type);
+            phone.Open<game::MapWindow>();
+            const Rect panel = Phone::RectOf("MapWindow/Window");
+            const Rect title = Phone::RectOf("MapWindow/Window/Title");
+            float below = title.y;
+            // Top to bottom: each card under the one above it (or the title), all inside the panel.
+            for (const char* card : {"MapElement4", "MapElement3", "MapElement2", "MapElement1"}) {
+                const Rect rect = Phone::RectOf(std::string("MapWindow/") + card);
+                EXPECT_TRUE(Inside(rect, panel)) << card << " at " << Show(rect) << " leaves the panel " << Show(panel);
+                EXPECT_LE(rect.y + rect.height, below + SLACK)
+                    << card << " at " << Show(rect) << " covers what is above";
+                EXPECT_GE(rect.height, 250.0f) << card << " keeps room for the button and the name";
+                below = rect.y;
+            }
+        }
+        {
+            Phone phone(device.type);
+            phone.Open<game::ItemsWindow>();
+            const Rect list = Phone::RectOf("ItemsWindow/Content");
+            const Rect button = Phone::RectOf("ItemsWindow/UpgradeFishButton");
+            const Rect preview = Phone::RectOf("ItemsWindow/GaragePreview");
+            const Rect bar = Phone::RectOf("ItemsWindow/SliderProgressUI");
+            // Six rows of 135 with 10 between them and 10 above the first: the longest shop the balance sells.
+            EXPECT_GE(list.height, 10.0f + 6.0f * 135.0f + 5.0f * 10.0f - SLACK) << Show(list);
+            EXPECT_GE(list.y, button.y + button.height - SLACK)
+                << "the list at " << Show(list) << " reaches under the new-car button at " << Show(button);
+            EXPECT_GE(preview.y, list.y + list.height - SLACK) << Show(preview) << " over the list " << Show(list);
+            EXPECT_LE(preview.y + preview.height, bar.y + SLACK) << Show(preview) << " over the bar " << Show(bar);
+            EXPECT_GT(preview.height, 100.0f) << "the car still shows: " << Show(preview);
+        }
+    }
+}
+
 }  // namespace safe_area_layout_tests
