@@ -16,6 +16,7 @@
 #include "game/street/GameResources.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/EngineExtensionMethods.h"
+#include "game/ui/framework/SafeArea.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/CurrencyButton.h"
 #include "game/ui/screens/GamePlayElementUI.h"
@@ -241,6 +242,9 @@ void BuildHud(game::HUD& hud, engine::UiBuilder& ui) {
     engine::GameObject& root = hud.GameObject();
     // The window stack switches this group off while a window is open above the HUD.
     root.AddComponent<engine::InputGroup>();
+    // Every piece sits inside the safe area, clear of a notch or a rounded corner; the pieces lifted over a
+    // window keep their place on screen, so they stay inside it too.
+    root.AddComponent<game::SafeArea>();
     hud._id = 1;
     // Updated every frame while open: the timed buttons count down.
     hud._updatable = true;

@@ -21,6 +21,7 @@
 #include "game/ui/framework/BaseWindow.h"
 #include "game/ui/framework/ButtonClickRepeater.h"
 #include "game/ui/framework/CloseWindowButton.h"
+#include "game/ui/framework/SafeArea.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/InfoWindowLevelUp.h"
 #include "game/ui/screens/InputScroll.h"
@@ -50,6 +51,12 @@ constexpr float ROW_TEXT_WIDTH = 510.0f;
 /// Holding a buy button: the first repeat after half a second, then ten purchases a second.
 constexpr float REPEAT_FIRST_DELAY = 0.5f;
 constexpr float REPEAT_DELAY = 0.1f;
+/// The list stands just above the new-car button and holds six rows (the longest shop the balance sells);
+/// the car's preview takes what is left above it, so on a phone with a notch the preview is the part that
+/// gets shorter.
+constexpr float LIST_BOTTOM = 240.0f;
+constexpr float LIST_HEIGHT = 10.0f + 6.0f * ROW_HEIGHT + 5.0f * ROW_SPACING;
+constexpr float PREVIEW_GAP = 20.0f;
 
 /// A builder for an entity template, which gets no interface builder of its own.
 engine::UiBuilder MakeBuilder() {
@@ -160,6 +167,9 @@ void BuildInfoWindowLevelUp(game::InfoWindowLevelUp& label, engine::GameObject& 
 void BuildItemsWindow(game::ItemsWindow& window, engine::UiBuilder& ui) {
     engine::GameObject& root = window.GameObject();
     root.AddComponent<engine::InputGroup>();
+    // The panel runs along the screen's edges and under the HUD's lifted progress bar: both follow the safe
+    // area.
+    root.AddComponent<game::SafeArea>();
 
     // The panel is the "Window" child, so the window opens and closes with the default scale animation.
     engine::GameObject& panel = ui.Child(root, game::BaseWindow::INNER_WINDOW);
@@ -177,7 +187,8 @@ void BuildItemsWindow(game::ItemsWindow& window, engine::UiBuilder& ui) {
 
     // The garage copy of the car shows through this frame; the drag strip over it turns the car.
     engine::GameObject& preview = ui.Child(panel, "GaragePreview");
-    engine::UiBuilder::Span(preview, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -500.0f}, {-20.0f, -160.0f});
+    engine::UiBuilder::Span(preview, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, LIST_BOTTOM + LIST_HEIGHT + PREVIEW_GAP},
+                            {-20.0f, -160.0f});
     ui.AddImage(preview, PREVIEW_FRAME, false);
     window._garagePreview = preview.GetRectTransform();
     engine::GameObject& strip = ui.Child(preview, "InputScroll");
@@ -187,7 +198,8 @@ void BuildItemsWindow(game::ItemsWindow& window, engine::UiBuilder& ui) {
     window._inputScroll = &strip.AddComponent<game::InputScroll>();
 
     engine::GameObject& content = ui.Child(panel, "Content");
-    engine::UiBuilder::Span(content, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -1420.0f}, {0.0f, -520.0f});
+    engine::UiBuilder::Span(content, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, LIST_BOTTOM},
+                            {0.0f, LIST_BOTTOM + LIST_HEIGHT});
     engine::LayoutGroup& rows = content.AddComponent<engine::LayoutGroup>();
     rows.SetKind(engine::LayoutGroup::Kind::Vertical);
     rows.SetSpacing(ROW_SPACING);

@@ -16,6 +16,7 @@
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
 #include "game/ui/framework/CloseWindowButton.h"
+#include "game/ui/framework/SafeArea.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/GoToNextStreetWindow.h"
 #include "game/ui/screens/MapElement.h"
@@ -50,8 +51,11 @@ constexpr std::array<StreetCard, 4> STREETS{{
 }};
 
 constexpr float CARD_WIDTH = 860.0f;
-constexpr float CARD_HEIGHT = 320.0f;
-constexpr float CARD_STEP = 350.0f;
+/// The streets share the panel's height below the title, one slot each from the bottom, with this gap
+/// above every card: on the plain screen a card is 320 high, on a phone with a notch a little less.
+constexpr float CARD_GAP = 32.5f;
+constexpr float STREETS_BOTTOM = 40.0f;
+constexpr float STREETS_TOP = -130.0f;
 
 /// The panel every window of this set opens with: the "Window" child the default animation scales.
 engine::GameObject& Panel(engine::UiBuilder& ui, game::BaseWindow& window, float left, float bottom, float right,
@@ -85,8 +89,10 @@ game::MapElement& BuildElement(engine::UiBuilder& ui, engine::GameObject& parent
                                std::size_t index) {
     // Named with the street number: the runner's paths tell the streets apart.
     engine::GameObject& card = ui.Child(parent, "MapElement" + std::to_string(street.region));
-    engine::UiBuilder::Place(card, {0.5f, 0.0f}, {0.0f, 40.0f + CARD_STEP * static_cast<float>(index)},
-                             {CARD_WIDTH, CARD_HEIGHT});
+    const float slot = 1.0f / static_cast<float>(STREETS.size());
+    const float bottom = slot * static_cast<float>(index);
+    engine::UiBuilder::Span(card, {0.5f, bottom}, {0.5f, bottom + slot}, {-0.5f * CARD_WIDTH, 0.0f},
+                            {0.5f * CARD_WIDTH, -CARD_GAP});
     game::MapElement& element = card.AddComponent<game::MapElement>();
     element._region = street.region;
     element._name = street.name;
@@ -98,13 +104,14 @@ game::MapElement& BuildElement(engine::UiBuilder& ui, engine::GameObject& parent
     ui.AddImage(band, NAME_BAND, false);
     engine::GameObject& name = ui.Child(band, "Name");
     engine::UiBuilder::Stretch(name);
-    template_parts::PassThroughLabel(ui, name, street.name, 38.0f, LABEL);
+    element._nameText = &template_parts::PassThroughLabel(ui, name, street.name, 38.0f, LABEL);
     return element;
 }
 
 void BuildNextLevel(game::MapWindow& window, engine::UiBuilder& ui, engine::GameObject& panel) {
     engine::GameObject& holder = ui.Child(panel, "MapNextLevel");
-    engine::UiBuilder::Place(holder, {0.5f, 0.5f}, {0.0f, 30.0f}, {520.0f, 230.0f});
+    // As wide as a card allows the "Go to …" line, which is longer in Russian.
+    engine::UiBuilder::Place(holder, {0.5f, 0.5f}, {0.0f, 30.0f}, {700.0f, 230.0f});
     game::MapNextLevelUI& next = holder.AddComponent<game::MapNextLevelUI>();
 
     engine::GameObject& info = ui.Child(holder, "Info");
@@ -123,13 +130,19 @@ void BuildNextLevel(game::MapWindow& window, engine::UiBuilder& ui, engine::Game
 }
 
 void BuildMapWindow(game::MapWindow& window, engine::UiBuilder& ui) {
+    // The map runs along the screen's edges and under the HUD's lifted progress bar: both follow the safe area.
+    window.GameObject().AddComponent<game::SafeArea>();
     // The top stays clear for the street's progress bar, which the map lifts over itself.
     engine::GameObject& panel = Panel(ui, window, 30.0f, 30.0f, 30.0f, 310.0f);
     // The streets never draw outside the map's panel.
     panel.AddComponent<engine::RectMask>();
-    Line(ui, panel, "Title", -30.0f, 90.0f, 60.0f, LABEL).SetText("Map");
+    window._title = &Line(ui, panel, "Title", -30.0f, 90.0f, 60.0f, LABEL);
+    window._title->SetText(game::MapWindow::TITLE_KEY);
+    // The streets fill what the title leaves, so a panel kept inside a phone's safe area still shows them all.
+    engine::GameObject& streets = ui.Child(panel, "Streets");
+    engine::UiBuilder::Span(streets, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, STREETS_BOTTOM}, {0.0f, STREETS_TOP});
     for (std::size_t i = 0; i < STREETS.size(); ++i)
-        window._mapElements.emplace_back(&BuildElement(ui, panel, STREETS[i], i));
+        window._mapElements.emplace_back(&BuildElement(ui, streets, STREETS[i], i));
     // Built after the elements, so until it is placed it is drawn over them.
     BuildNextLevel(window, ui, panel);
     AddCloseButton(ui, panel);

@@ -83,11 +83,12 @@ void BuildOfflineRewardWindow(game::OfflineRewardWindow& window, engine::UiBuild
     window._info = &infoText;
 
     engine::GameObject& value = ui.Child(panel, "Value");
-    engine::UiBuilder::Place(value, {0.5f, 0.5f}, {0.0f, -20.0f}, {700.0f, 140.0f});
+    // Wide enough for a late-game payout in billions with the longer Russian suffix ("987.65 млрд").
+    engine::UiBuilder::Place(value, {0.5f, 0.5f}, {0.0f, -20.0f}, {800.0f, 140.0f});
     window._value = &template_parts::PassThroughLabel(ui, value, "0 <sprite name=Soft>", 96.0f, MONEY);
 
-    window._takeButton =
-        &Button(ui, panel, "TakeButton", {0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 140.0f}, TAKE, "Take", "");
+    window._takeButton = &Button(ui, panel, "TakeButton", {0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 140.0f}, TAKE, "Take",
+                                 game::OfflineRewardWindow::TAKE_KEY);
     CloseCross(ui, panel);
 }
 

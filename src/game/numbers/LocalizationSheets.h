@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "game/numbers/SheetSchema.h"
@@ -16,12 +17,25 @@ namespace game {
 /// The number of languages: one text cell each.
 inline constexpr std::size_t LOCALIZATION_LANGUAGE_COUNT = 2;
 
+/// A text as a workbook cell writes it: a cell cannot hold a line break of its own, so "\n" stands for one,
+/// and "\\" for a backslash; any other backslash is kept as written.
+std::string DecodeSheetText(std::string_view cell);
+
+/// The text cells of an entry, one per language, each decoded.
+constexpr SheetField<LocalizationData> TranslationsField() {
+    SheetField<LocalizationData> field = RepeatedField<LocalizationData, &LocalizationData::Translations>(
+        "Translations", LOCALIZATION_LANGUAGE_COUNT, false);
+    field.Apply = [](LocalizationData& record, std::string_view text, CellConverter&) {
+        record.Translations.push_back(DecodeSheetText(text));
+    };
+    return field;
+}
+
 template <>
 struct SheetSchema<LocalizationData> {
     static constexpr std::array<SheetField<LocalizationData>, 2> FIELDS{{
         ScalarField<LocalizationData, &LocalizationData::Token>("Token"),
-        RepeatedField<LocalizationData, &LocalizationData::Translations>("Translations", LOCALIZATION_LANGUAGE_COUNT,
-                                                                         false),
+        TranslationsField(),
     }};
 };
 

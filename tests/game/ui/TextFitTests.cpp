@@ -216,6 +216,8 @@ TEST(TextFit, TheCheckerReportsEachWayALabelOverflows) {
 constexpr double BIG_MONEY = 999.99e9;
 constexpr double BIG_CRYSTALS = 99999.0;
 constexpr double BIG_WHOLE_MONEY = 999999999.0;
+// A late-game payout for a day away: twelve digits.
+constexpr double LATE_OFFLINE_MONEY = 987654321098.0;
 // A day less one second: the longest a timer of the HUD or the offline window counts.
 constexpr float LONGEST_TIME = 86399.0f;
 
@@ -316,7 +318,8 @@ std::vector<ScreenCase> Screens() {
                          game::MapWindow* window = g.Open<game::MapWindow>();
                          std::vector<std::string> infos{Localization::Localized("Coming Soon.")};
                          for (const char* street : {"Maple Lane", "Rivet Row", "Cinder Yard", "Lantern Fair"})
-                             infos.push_back(std::string("Go to ") + street);
+                             infos.push_back(
+                                 Localization::Localized(game::MapWindow::GO_TO_KEY, Localization::Localized(street)));
                          s["MapNextLevel/Info"] = infos;
                          return RootOf(window);
                      }});
@@ -341,6 +344,8 @@ std::vector<ScreenCase> Screens() {
                          payout.money = BIG_WHOLE_MONEY;
                          s["Window/Info"] = {game::OfflineRewardWindow::InfoText(payout)};
                          s["Window/Value"] = {game::OfflineRewardWindow::ValueText(payout)};
+                         payout.money = LATE_OFFLINE_MONEY;
+                         s["Window/Value"].push_back(game::OfflineRewardWindow::ValueText(payout));
                          return RootOf(window);
                      }});
     cases.push_back({"ReturnToGameWindow", [](ScreenGame& g, Samples&) {

@@ -29,10 +29,7 @@ void GoToNextStreetWindow::Init() {
 BaseWindow* GoToNextStreetWindow::Open() {
     if (_game == nullptr) _game = GameModel::Instance();
     const std::int32_t region = _game != nullptr ? _game->Region() : 1;
-    if (engine::Text* income = _incomeText.Get()) {
-        income->SetText("<sprite name=Soft> x" + Localization::Localized("cash_title") + " x" +
-                        std::to_string(static_cast<std::int64_t>(region) * 2));
-    }
+    WriteIncome();
     // From the second street on, the next street brings a box; the first move brings crystals.
     if (engine::Image* image = _image.Get())
         image->SetSprite(GameResources::GetSprite(region > 1 ? "box2-closed" : "crystals"));
@@ -46,6 +43,16 @@ void GoToNextStreetWindow::UpdateLocalization() {
     d::SetLocalized(_youWillGetText, "you_will_get_the_following");
     d::SetLocalized(_youWillKeepText, "you_will_keep_the_following");
     if (BaseButton* button = Button()) button->SetText("continue");
+    // An open window follows a language change at once; a closed one writes its income when it opens.
+    if (IsOpened()) WriteIncome();
+}
+
+void GoToNextStreetWindow::WriteIncome() {
+    engine::Text* income = _incomeText.Get();
+    if (income == nullptr) return;
+    const std::int32_t region = _game != nullptr ? _game->Region() : 1;
+    income->SetText("<sprite name=Soft> x" + Localization::Localized("cash_title") + " x" +
+                    std::to_string(static_cast<std::int64_t>(region) * 2));
 }
 
 void GoToNextStreetWindow::OnPressedGo() {

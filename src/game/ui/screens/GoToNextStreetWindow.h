@@ -46,6 +46,9 @@ public:
     void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
+    /// The income line: the cash title in the current language and the street's multiplier.
+    void WriteIncome();
+
     GameModel* _game = nullptr;
 };
 

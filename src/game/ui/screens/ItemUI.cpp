@@ -1,12 +1,15 @@
 #include "game/ui/screens/ItemUI.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
@@ -30,6 +33,11 @@
 namespace game {
 
 namespace item_ui_detail {
+
+/// The car levels whose missing caps row was already reported in this game (INT_MIN: the empty table).
+struct CapsReport {
+    std::set<int> levels;
+};
 
 struct RowText {
     GameParamType param;
@@ -93,8 +101,23 @@ int ItemUI::CapFor(GameParamType gameParam, int carLevel) {
     const std::shared_ptr<const GameBalance> balance = GameBalance::Current();
     if (!balance) return 0;
     if (gameParam == GameParamType::SoldierLevel) return balance->MaxGunLevel;
-    if (carLevel < 0 || static_cast<std::size_t>(carLevel) >= balance->CapsForCarLevel.size()) return 0;
-    return balance->CapsForCarLevel[static_cast<std::size_t>(carLevel)];
+    const std::vector<std::int32_t>& caps = balance->CapsForCarLevel;
+    // The table is indexed by the car level itself (entry 0 is the unused level 0).
+    if (carLevel >= 0 && static_cast<std::size_t>(carLevel) < caps.size())
+        return caps[static_cast<std::size_t>(carLevel)];
+    // Every row of every rebuild asks; the missing row is told once per car level, an empty table once.
+    std::set<int>& reported = Context::Current().Get<item_ui_detail::CapsReport>().levels;
+    const bool first = reported.insert(caps.empty() ? INT_MIN : carLevel).second;
+    if (caps.empty()) {
+        if (first) engine::Log::Error("CapsForCarLevel is empty: every shop row is capped at 0");
+        return 0;
+    }
+    const std::size_t used = carLevel < 0 ? 0 : caps.size() - 1;
+    if (first) {
+        engine::Log::Error("CapsForCarLevel has no row for car level " + std::to_string(carLevel) +
+                           "; the shop rows take the cap of car level " + std::to_string(used));
+    }
+    return caps[used];
 }
 
 int ItemUI::StepFor(int carLevel, int previous) {

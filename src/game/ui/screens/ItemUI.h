@@ -106,7 +106,8 @@ public:
     bool IsBought() const { return _isBought; }
     int UpgradePerLevels() const { return _upgradePerLevels; }
     bool FastBuyPending() const { return _fastBuy.IsActive(); }
-    /// The cap of purchases for a row of `gameParam` at `carLevel`.
+    /// The cap of purchases for a row of `gameParam` at `carLevel`. A car level past the caps table takes the
+    /// table's last row, logged once per level.
     static int CapFor(GameParamType gameParam, int carLevel);
     /// Purchases between two part steps at `carLevel`; `previous` for a level without a step of its own
     /// (none below 1), the last step above 3.

@@ -173,7 +173,7 @@ void ItemsWindow::Redraw() {
     button->SetInteractable(affordable && _isCompleted);
     if (label == nullptr) return;
     if (_isCompleted) {
-        // Keys without line breaks, so the workbook can carry them; the texts hold the price or level as "##".
+        // The texts put the offer on the first line and the price or the level ("##") on the second.
         label->SetText(Localization::Localized(NEW_CAR_PRICE_KEY, PrettyPrint::ToFormattedString(_carPrice, "0.##")));
     } else {
         label->SetText(Localization::Localized(NEW_CAR_LEVEL_KEY, std::to_string(CarLevel() + 1)));

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/state/Localization.h"
 #include "game/street/GameResources.h"
 
 namespace game {
@@ -10,6 +12,18 @@ namespace game {
 std::shared_ptr<const engine::Sprite> MapElement::Sprite() const {
     const engine::Image* image = _image.Get();
     return image != nullptr ? image->GetSprite() : nullptr;
+}
+
+std::string MapElement::LocalizedName() const {
+    return Localization::Localized(_name);
+}
+
+void MapElement::UpdateLocalization() {
+    if (engine::Text* label = _nameText.Get()) label->SetText(LocalizedName());
+}
+
+void MapElement::CollectLocalizationKeys(std::vector<std::string>& keys) const {
+    if (!_name.empty()) keys.push_back(_name);
 }
 
 void MapElement::SetImage() {
@@ -24,6 +38,7 @@ void MapElement::SetImage() {
 void MapElement::VisitRefs(engine::RefVisitor& visitor) {
     BaseUIBehaviour::VisitRefs(visitor);
     visitor(_image);
+    visitor(_nameText);
 }
 
 }  // namespace game

@@ -8,13 +8,15 @@
 
 namespace engine {
 class Image;
+class Text;
 struct Sprite;
 }  // namespace engine
 
 namespace game {
 
 /// One street on the map window: its display name, its number and the picture that is shown once the
-/// player has reached it (until then the element keeps its dark, unknown look).
+/// player has reached it (until then the element keeps its dark, unknown look). The name is a localization
+/// key: the card's label and the button's "Go to …" line show it in the current language.
 ///
 /// Authored as a child of the map window's template, one per street in street order; the map window
 /// reveals it at its start when the street is already reached, and when the player buys its way there.
@@ -27,10 +29,17 @@ public:
     /// The street's display name, shown in the button's "Go to …" line.
     std::string _name;
     engine::Ref<engine::Image> _image;
+    /// The card's name label.
+    engine::Ref<engine::Text> _nameText;
     /// The street number; its decimal text is the picture's sprite key.
     std::int32_t _region = 0;
 
     const std::string& Name() const { return _name; }
+    /// The name in the current language.
+    std::string LocalizedName() const;
+    /// Writes the card's label in the current language.
+    void UpdateLocalization();
+    void CollectLocalizationKeys(std::vector<std::string>& keys) const override;
     std::int32_t Region() const { return _region; }
     /// The picture shown now (null before it is revealed, unless the template set one).
     std::shared_ptr<const engine::Sprite> Sprite() const;

@@ -81,7 +81,8 @@ void MapNextLevelUI::Redraw() {
 void MapNextLevelUI::SetPrice() {
     engine::Text* price = _price.Get();
     if (price == nullptr) return;
-    price->SetText(PrettyPrint::FormatNumber(_priceValue, "0.##") + map_next_level_detail::SOFT_SPRITE);
+    // The short form the HUD's counter uses ("1.00K"), with the current language's suffix.
+    price->SetText(PrettyPrint::ToFormattedString(_priceValue, "0.##") + map_next_level_detail::SOFT_SPRITE);
 }
 
 void MapNextLevelUI::SetPosition(BaseUIBehaviour* element) {

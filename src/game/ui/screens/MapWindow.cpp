@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/numbers/BalanceRecords.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
@@ -16,7 +17,6 @@ namespace game {
 
 namespace map_window_detail {
 
-constexpr const char* GO_TO = "Go to ";
 constexpr const char* COMING_SOON = "Coming Soon.";
 
 /// The element index of a street number (street 1 is element 0); negative numbers give none.
@@ -27,7 +27,10 @@ std::size_t IndexOf(std::int64_t index, std::size_t count) {
 }  // namespace map_window_detail
 
 MapWindow::MapWindow(const MapWindow& other)
-    : ComponentOf<MapWindow, BaseWindow>(other), _mapNextLevel(other._mapNextLevel), _mapElements(other._mapElements) {}
+    : ComponentOf<MapWindow, BaseWindow>(other),
+      _mapNextLevel(other._mapNextLevel),
+      _title(other._title),
+      _mapElements(other._mapElements) {}
 
 MapElement* MapWindow::Element(std::size_t index) const {
     return index < _mapElements.size() ? _mapElements[index].Get() : nullptr;
@@ -73,11 +76,38 @@ void MapWindow::PlaceButtonOn(std::size_t index) {
     MapElement* element = Element(index);
     if (next == nullptr || element == nullptr) return;
     next->SetPosition(element);
+    _buttonElement = index;
+    WriteInfo(index);
+}
+
+void MapWindow::WriteInfo(std::size_t index) {
+    MapNextLevelUI* next = NextLevel();
+    MapElement* element = Element(index);
+    if (next == nullptr || element == nullptr) return;
     // With no street to go to, the line says what the button says; otherwise it names the next street.
     if (next->IsLastStreet())
         next->SetInfo(Localization::Localized(map_window_detail::COMING_SOON));
     else
-        next->SetInfo(map_window_detail::GO_TO + element->Name());
+        next->SetInfo(Localization::Localized(GO_TO_KEY, element->LocalizedName()));
+}
+
+void MapWindow::UpdateLocalization() {
+    BaseWindow::UpdateLocalization();
+    if (engine::Text* title = _title.Get()) title->SetText(Localization::Localized(TITLE_KEY));
+    for (const engine::Ref<MapElement>& element : _mapElements) {
+        if (MapElement* e = element.Get()) e->UpdateLocalization();
+    }
+    // Before its start the button has neither a price nor a place; the start writes both.
+    if (!_started) return;
+    if (MapNextLevelUI* next = NextLevel()) next->Redraw();
+    WriteInfo(_buttonElement);
+}
+
+void MapWindow::CollectLocalizationKeys(std::vector<std::string>& keys) const {
+    BaseWindow::CollectLocalizationKeys(keys);
+    keys.push_back(TITLE_KEY);
+    keys.push_back(GO_TO_KEY);
+    keys.push_back(map_window_detail::COMING_SOON);
 }
 
 std::shared_ptr<const engine::Sprite> MapWindow::GetCurrentLocationSprite() const {
@@ -142,6 +172,7 @@ void MapWindow::OnDestroy() {
 void MapWindow::VisitRefs(engine::RefVisitor& visitor) {
     BaseWindow::VisitRefs(visitor);
     visitor(_mapNextLevel);
+    visitor(_title);
     for (engine::Ref<MapElement>& element : _mapElements)
         visitor(element);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -8,8 +10,9 @@
 #include "game/ui/framework/BaseWindow.h"
 
 namespace engine {
+class Text;
 struct Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -28,12 +31,18 @@ class MapNextLevelUI;
 /// `MapWindow/NextLevelButton` and `MapWindow/CloseButton`.
 class MapWindow final : public engine::ComponentOf<MapWindow, BaseWindow> {
 public:
+    /// The title's localization key.
+    static constexpr const char* TITLE_KEY = "Map";
+    /// The button's line for the next street; "##" takes the street's name.
+    static constexpr const char* GO_TO_KEY = "Go to ##";
+
     MapWindow() = default;
     /// Copies the editor values; the button's listener belongs to the running game.
     MapWindow(const MapWindow& other);
 
     // Editor values.
     engine::Ref<MapNextLevelUI> _mapNextLevel;
+    engine::Ref<engine::Text> _title;
     /// One per street, element i for street i + 1.
     std::vector<engine::Ref<MapElement>> _mapElements;
 
@@ -45,6 +54,9 @@ public:
     BaseWindow* Open() override;
     /// Returns the progress bar, then the window `Close`.
     void Close() override;
+    /// The title, the streets' names, the button's line and its price in the current language.
+    void UpdateLocalization() override;
+    void CollectLocalizationKeys(std::vector<std::string>& keys) const override;
 
     /// Starts the button and places it on the next street's element with its "Go to …" line.
     void ReplaceMapNextLevel();
@@ -74,10 +86,15 @@ private:
     void StartOnce();
     void LiftProgression(bool lift);
     void PlaceButtonOn(std::size_t index);
+    /// The button's line for the element at `index`: the next street's name, or what the button says when
+    /// there is nothing to buy.
+    void WriteInfo(std::size_t index);
 
     GameModel* _game = nullptr;
     engine::Event<>::Subscription _levelBought;
     bool _started = false;
+    /// The element the button stands on; SIZE_MAX before it is placed.
+    std::size_t _buttonElement = SIZE_MAX;
 };
 
 }  // namespace game

@@ -52,10 +52,7 @@ BaseWindow* NewStreetWindow::Open() {
         }
         if (engine::Image* image = _image.Get()) image->SetSprite(GameResources::GetSprite("crystals"));
     }
-    if (engine::Text* income = _incomeText.Get()) {
-        income->SetText("<sprite name=Soft> " + Localization::Localized("cash_title") + " x" +
-                        std::to_string(static_cast<std::int64_t>(region) * 2 - 2));
-    }
+    WriteIncome();
     RunNewStreetBoost();
     return BaseWindow::Open();
 }
@@ -66,6 +63,16 @@ void NewStreetWindow::UpdateLocalization() {
     d::SetLocalized(_title, "new_street");
     d::SetLocalized(_youGotText, "you_got_the_following");
     if (BaseButton* button = Button()) button->SetText("continue");
+    // An open window follows a language change at once; a closed one writes its income when it opens.
+    if (IsOpened()) WriteIncome();
+}
+
+void NewStreetWindow::WriteIncome() {
+    engine::Text* income = _incomeText.Get();
+    if (income == nullptr) return;
+    const std::int32_t region = _game != nullptr ? _game->Region() : 1;
+    income->SetText("<sprite name=Soft> " + Localization::Localized("cash_title") + " x" +
+                    std::to_string(static_cast<std::int64_t>(region) * 2 - 2));
 }
 
 void NewStreetWindow::OnPressedContinue() {

@@ -59,6 +59,8 @@ public:
 private:
     /// Boosts arrive later; the new-street boost is asked for here and does nothing yet.
     void RunNewStreetBoost();
+    /// The income line: the cash title in the current language and the street's multiplier.
+    void WriteIncome();
 
     GameModel* _game = nullptr;
     /// The crystals this opening paid; they are what the bubbles show.

@@ -8,6 +8,7 @@
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/state/GameModel.h"
+#include "game/state/Localization.h"
 #include "game/ui/framework/BaseButton.h"
 
 namespace game {
@@ -61,12 +62,12 @@ OfflineRewardWindow::Payout OfflineRewardWindow::Compute(double offlineSeconds, 
 }
 
 std::string OfflineRewardWindow::InfoText(const Payout& payout) {
-    return "You were gone for " + PrettyPrint::ToFormattedString(payout.hours, "0.##") + "/" +
-           PrettyPrint::ToFormattedString(payout.capHours, "0.##") + " hours, and this is what we shot:";
+    return Localization::Localized(INFO_KEY, PrettyPrint::ToFormattedString(payout.hours, "0.##"),
+                                   PrettyPrint::ToFormattedString(payout.capHours, "0.##"));
 }
 
 std::string OfflineRewardWindow::ValueText(const Payout& payout) {
-    return PrettyPrint::FormatNumber(payout.money, "0") + " <sprite name=Soft>";
+    return PrettyPrint::ToFormattedString(payout.money, "0.##") + " <sprite name=Soft>";
 }
 
 GameModel* OfflineRewardWindow::Game() {
@@ -103,9 +104,25 @@ BaseWindow* OfflineRewardWindow::Open() {
         _money = payout.money;
         _payoutReady = true;
     }
-    if (engine::Text* value = _value.Get()) value->SetText(ValueText(payout));
-    if (engine::Text* info = _info.Get()) info->SetText(InfoText(payout));
+    _shown = payout;
+    _hasShown = true;
+    WriteTexts();
     return BaseWindow::Open();
+}
+
+void OfflineRewardWindow::WriteTexts() {
+    if (engine::Text* value = _value.Get()) value->SetText(ValueText(_shown));
+    if (engine::Text* info = _info.Get()) info->SetText(InfoText(_shown));
+}
+
+void OfflineRewardWindow::UpdateLocalization() {
+    BaseWindow::UpdateLocalization();
+    if (_hasShown) WriteTexts();
+}
+
+void OfflineRewardWindow::CollectLocalizationKeys(std::vector<std::string>& keys) const {
+    BaseWindow::CollectLocalizationKeys(keys);
+    keys.push_back(INFO_KEY);
 }
 
 void OfflineRewardWindow::Pay() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/ui/framework/BaseWindow.h"
@@ -22,6 +23,11 @@ class GameModel;
 /// `SetOfflineTime`; `Open` computes the payout, `TakeReward` or any other close pays it, exactly once.
 class OfflineRewardWindow final : public engine::ComponentOf<OfflineRewardWindow, BaseWindow> {
 public:
+    /// The info line's localization key: "##" takes the hours away, then the car's hours.
+    static constexpr const char* INFO_KEY = "You were gone for ##/## hours, and this is what we shot:";
+    /// The take button's localization key.
+    static constexpr const char* TAKE_KEY = "take";
+
     /// What one stretch of time away pays.
     struct Payout {
         /// The hours away, rounded to a whole number with halves to the even neighbour, at most `capHours`.
@@ -45,9 +51,11 @@ public:
     /// The payout of `offlineSeconds` away with a car cap of `capHours`, `fishDiveDelay` seconds per payout
     /// unit and `passivePower` money per unit. A delay that is not above 0 pays 0 (the caller logs it).
     static Payout Compute(double offlineSeconds, double capHours, double fishDiveDelay, double passivePower);
-    /// "You were gone for H/CAP hours, and this is what we shot:" with both numbers in the short number form.
+    /// "You were gone for H/CAP hours, and this is what we shot:" in the current language, with both numbers
+    /// in the short number form.
     static std::string InfoText(const Payout& payout);
-    /// The amount followed by the soft money sprite.
+    /// The amount in the short number form ("123.46B"), so a late-game payout keeps to its line, followed by
+    /// the soft money sprite.
     static std::string ValueText(const Payout& payout);
 
     /// The seconds away counted at this start.
@@ -64,18 +72,25 @@ public:
     void TakeReward();
     /// Pays the payout first when it was not taken yet.
     void Close() override;
+    /// Writes the shown payout's texts again in the current language.
+    void UpdateLocalization() override;
+    void CollectLocalizationKeys(std::vector<std::string>& keys) const override;
 
     void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     void Pay();
     GameModel* Game();
+    void WriteTexts();
 
     double _money = 0.0;
     double _offlineTime = 0.0;
     bool _rewardIsGetted = false;
     /// Only the payout computed by an `Open` can be paid.
     bool _payoutReady = false;
+    /// The payout the texts show, once an `Open` computed one.
+    Payout _shown;
+    bool _hasShown = false;
     GameModel* _gameModel = nullptr;
 };
 

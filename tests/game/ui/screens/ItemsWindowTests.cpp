@@ -262,7 +262,7 @@ TEST(ItemsWindow, RowCapsComeFromTheCarLevelAndTheGunLevelForSoldiers) {
                                            {GameParamType::CriticalChance, 3, 30},
                                            {GameParamType::SoldierLevel, 2, 5},
                                            {GameParamType::SoldierLevel, 3, 5},
-                                           {GameParamType::Power, 9, 0}}) {
+                                           {GameParamType::Power, 9, 30}}) {
         EXPECT_EQ(ItemUI::CapFor(c.row, c.carLevel), c.cap) << game::EnumTools::Name(c.row) << " " << c.carLevel;
     }
 }

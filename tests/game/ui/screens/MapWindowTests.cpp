@@ -49,7 +49,7 @@ TEST(MapWindow, BuyingTheNextStreetPaysLoadsItAndMovesTheButtonOn) {
     EXPECT_FALSE(window->Element(1)->IsRevealed());
     EXPECT_EQ(ButtonElement(*window), 1u) << "the button stands on the next street";
     EXPECT_EQ(InfoText(*window), "Go to Rivet Row");
-    EXPECT_EQ(PriceText(*window), "1000<sprite name=Soft>");
+    EXPECT_EQ(PriceText(*window), "1.00K<sprite name=Soft>");
     EXPECT_FALSE(button->Interactable()) << "999 does not cover 1000";
     EXPECT_FALSE(window->GetPossibleLocation());
 
@@ -154,7 +154,7 @@ TEST(MapWindow, BuyingTheStreetBeforeTheLastLeavesTheButtonComingSoon) {
     g.SetSoft(price);
     MapWindow* window = g.OpenWindow<MapWindow>();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(PriceText(*window), game::PrettyPrint::FormatNumber(price, "0.##") + "<sprite name=Soft>");
+    EXPECT_EQ(PriceText(*window), game::PrettyPrint::ToFormattedString(price, "0.##") + "<sprite name=Soft>");
     ASSERT_TRUE(g.Click("MapWindow/NextLevelButton"));
     EXPECT_EQ(g.Model().Region(), 3);
     EXPECT_EQ(ButtonElement(*window), 3u) << "on the teaser element";

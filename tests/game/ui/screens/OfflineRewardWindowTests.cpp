@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/LoaderModel.h"
 #include "game/frame/Models.h"
+#include "game/frame/TestContext.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
 #include "game/ui/UiFixture.h"
@@ -61,6 +62,8 @@ TEST(OfflineRewardWindow, ThePayoutRoundsTheHoursHalfToEvenBeforeHoldingThemAgai
 }
 
 TEST(OfflineRewardWindow, TheTextsShowTheHoursTheCapAndTheAmount) {
+    // No texts are loaded: the info line is its English key, and amounts have no suffixes yet.
+    game_test::TestContext test;
     struct Row {
         Payout payout;
         const char* info;
@@ -71,7 +74,7 @@ TEST(OfflineRewardWindow, TheTextsShowTheHoursTheCapAndTheAmount) {
         {{0.0, 0.5, 1800.0, 0.0}, "You were gone for 0/0.5 hours, and this is what we shot:", "0 <sprite name=Soft>"},
         {{10.0, 10.0, 36000.0, 3.6e15},
          "You were gone for 10/10 hours, and this is what we shot:",
-         "3600000000000000 <sprite name=Soft>"},
+         "3.60e15 <sprite name=Soft>"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(OfflineRewardWindow::InfoText(row.payout), row.info);
@@ -115,7 +118,8 @@ TEST(OfflineRewardWindow, OpeningWritesTheStreetsPayoutAndTakingItPaysIt) {
     EXPECT_TRUE(window.IsOpened());
     EXPECT_EQ(window.Money(), 2.4 * HOUR / 10.0 * 24.0);
     EXPECT_EQ(window._info->GetText(), "You were gone for 2/2 hours, and this is what we shot:");
-    EXPECT_EQ(window._value->GetText(), "20736 <sprite name=Soft>");
+    // The board loads no suffix texts, so the thousands read "e3" (the game shows "20.74K").
+    EXPECT_EQ(window._value->GetText(), "20.74e3 <sprite name=Soft>");
     const double soft = board.model->Soft();
     window._takeButton->SimulateClick();
     EXPECT_FALSE(window.IsOpened());
