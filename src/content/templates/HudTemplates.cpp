@@ -17,6 +17,7 @@
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/EngineExtensionMethods.h"
 #include "game/ui/framework/SafeArea.h"
+#include "game/ui/framework/ScreenBleed.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/CurrencyButton.h"
 #include "game/ui/screens/GamePlayElementUI.h"
@@ -98,6 +99,8 @@ void BuildVignette(game::HUD& hud, engine::UiBuilder& ui, engine::GameObject& ro
     // Drawn first, so every HUD piece stays readable over the red edge.
     engine::GameObject& vignette = ui.Child(root, "Vignette");
     engine::UiBuilder::Stretch(vignette);
+    // The HUD keeps to the safe area; the red edge reaches the screen's real edges past a notch.
+    vignette.AddComponent<game::ScreenBleed>();
     hud._vignette = &ui.AddImage(vignette, VIGNETTE, false);
     // A red edge, clear in the middle: the street stays readable through the fight.
     hud._vignette->SetSprite(game::GameResources::GetSprite("vignette"));

@@ -90,6 +90,16 @@ TEST(SafeAreaLayout, TheHudsEdgePiecesLieInsideEachPhonesSafeArea) {
     }
 }
 
+TEST(SafeAreaLayout, TheBossFightsRedEdgeReachesTheScreensRealEdgesOnEveryPhone) {
+    for (const Device& device : DEVICES) {
+        SCOPED_TRACE(device.name);
+        Phone phone(device.type);
+        const Rect edge = Phone::RectOf("HUD/Vignette");
+        EXPECT_TRUE(Inside(edge, {0.0f, 0.0f, 1080.0f, 1920.0f}) && Inside({0.0f, 0.0f, 1080.0f, 1920.0f}, edge))
+            << "the red edge lies at " << Show(edge);
+    }
+}
+
 TEST(SafeAreaLayout, WithoutAPhoneNothingMoves) {
     // The plain screen, and then the same screen after a phone was simulated and taken away again.
     Phone plain(DeviceType::None);
