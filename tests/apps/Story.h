@@ -55,11 +55,12 @@ public:
 
     explicit Story(std::map<std::string, Mark> marks) : _marks(std::move(marks)) {}
 
-    /// Plays the script; returns false (with a test failure) when it cannot be read.
-    bool Play(const std::string& name) {
+    /// Plays the script; returns false (with a test failure) when it cannot be read. `lead` is played
+    /// first: script lines of a case of the test's table (how long to drive before the story starts).
+    bool Play(const std::string& name, const std::string& lead = {}) {
         const fs::path file = ScenarioDir() / (name + ".script");
         std::string error;
-        std::optional<engine::Script> script = engine::Script::Parse(ReadFile(file), file.string(), &error);
+        std::optional<engine::Script> script = engine::Script::Parse(lead + ReadFile(file), file.string(), &error);
         if (!script) {
             ADD_FAILURE() << error;
             return false;
