@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -54,6 +55,9 @@ public:
     using Mark = std::function<void(Story&)>;
 
     explicit Story(std::map<std::string, Mark> marks) : _marks(std::move(marks)) {}
+    /// A story on a balance of its own in place of the shipped one.
+    Story(std::map<std::string, Mark> marks, std::shared_ptr<const game::GameBalance> balance)
+        : _game(game_test::HeadlessGame::DefaultOptions(), nullptr, std::move(balance)), _marks(std::move(marks)) {}
 
     /// Plays the script; returns false (with a test failure) when it cannot be read. `lead` is played
     /// first: script lines of a case of the test's table (how long to drive before the story starts).
