@@ -303,6 +303,11 @@ std::int32_t GameModel::Region() const {
     return GetCurrentRegion();
 }
 
+std::int32_t GameModel::ShownStreet() const {
+    const MapView* map = _mapModel != nullptr ? _mapModel->View() : nullptr;
+    return map != nullptr ? map->Id() : Region();
+}
+
 std::shared_ptr<GameParam> GameModel::RegionParam(GameParamType type) {
     if (!_currentData) InitGameData();
     return _currentData->GetParam(type, true);
@@ -461,9 +466,10 @@ void GameModel::LoadNextLocation() {
     ReturnMap();
     CompleteLocation();
     _levelParams = Balance ? Balance->GetLevelParams(Region()) : nullptr;
-    RefreshHudStreetPicture();
     if (_mapModel != nullptr) _mapModel->Destroy();
     LoadMapViews();
+    // After the load: the picture is the one of the street that is shown.
+    RefreshHudStreetPicture();
     MapView* map = _mapModel != nullptr ? _mapModel->View() : nullptr;
     if (_car != nullptr && map != nullptr && map->CarSpawnPoint() != nullptr)
         _car->SetPosition(map->CarSpawnPoint()->Position());
