@@ -146,6 +146,32 @@ TEST(Validate, TheShippedBalancePassesAndABrokenOneListsItsViolations) {
     EXPECT_EQ(cli::ValidateMain({"--balance"}, "assets"), 2);
 }
 
+TEST(Validate, AStreetWhoseZombieKindHasNoTemplateIsAViolation) {
+    struct Case {
+        const char* kind;  // the last street's, as the asset stores it
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"5", ""},
+        {"6", ""},
+        {"0", "LevelParams row 4: the zombie kind None has no template\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Captured log;
+        TempFolder temp;
+        std::string text = ReadText(SourceAssets() / "GameBalance.json");
+        const std::string from = "\"ZombieType\": 4";
+        ASSERT_NE(text.find(from), std::string::npos);
+        text.replace(text.find(from), from.size(), std::string("\"ZombieType\": ") + c.kind);
+        std::ofstream(temp.path / "b.json") << text;
+        testing::internal::CaptureStdout();
+        const int exitCode = cli::ValidateMain({"--balance", (temp.path / "b.json").string()}, "assets");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(exitCode, *c.printed == '\0' ? 0 : 1);
+    }
+}
+
 TEST(BalanceTable, PrintsValueAndPriceByLevelForEachCar) {
     Captured log;
     testing::internal::CaptureStdout();

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -54,12 +55,16 @@ public:
     using Mark = std::function<void(Story&)>;
 
     explicit Story(std::map<std::string, Mark> marks) : _marks(std::move(marks)) {}
+    /// A story on a balance of its own in place of the shipped one.
+    Story(std::map<std::string, Mark> marks, std::shared_ptr<const game::GameBalance> balance)
+        : _game(game_test::HeadlessGame::DefaultOptions(), nullptr, std::move(balance)), _marks(std::move(marks)) {}
 
-    /// Plays the script; returns false (with a test failure) when it cannot be read.
-    bool Play(const std::string& name) {
+    /// Plays the script; returns false (with a test failure) when it cannot be read. `lead` is played
+    /// first: script lines of a case of the test's table (how long to drive before the story starts).
+    bool Play(const std::string& name, const std::string& lead = {}) {
         const fs::path file = ScenarioDir() / (name + ".script");
         std::string error;
-        std::optional<engine::Script> script = engine::Script::Parse(ReadFile(file), file.string(), &error);
+        std::optional<engine::Script> script = engine::Script::Parse(lead + ReadFile(file), file.string(), &error);
         if (!script) {
             ADD_FAILURE() << error;
             return false;

@@ -13,22 +13,26 @@
 #include "engine/time/WallClock.h"
 #include "game/frame/GameSession.h"
 #include "game/frame/LoaderModel.h"
+#include "game/numbers/GameBalance.h"
 
 namespace game_test {
 
 /// The whole game on the headless backend, as the runner plays it: an engine, a preference store on an
 /// in-memory medium that outlives the session, and a session with the main scene built. Frames are exact
-/// 1/60 s steps from a fixed wall-clock time. The log is captured.
+/// 1/60 s steps from a fixed wall-clock time. The log is captured. A balance given replaces the shipped
+/// one before loading starts, as the runner's `--balance` does.
 class HeadlessGame {
 public:
     explicit HeadlessGame(game::GameSession::Options options = DefaultOptions(),
-                          std::shared_ptr<engine::MemoryPreferenceMedium> medium = nullptr)
+                          std::shared_ptr<engine::MemoryPreferenceMedium> medium = nullptr,
+                          std::shared_ptr<const game::GameBalance> balance = nullptr)
         : _medium(medium ? std::move(medium) : std::make_shared<engine::MemoryPreferenceMedium>()),
           _prefs(*_medium),
           _backend(60, engine::DateTime{2025, 1, 1, 12, 0, 0.0}) {
         _engine.SetPrefs(&_prefs);
         _engine.Assets().SetAssetsRoot("assets");
-        _session = std::make_unique<game::GameSession>(_engine, options, [this] {
+        _session = std::make_unique<game::GameSession>(_engine, options, [this, balance] {
+            if (balance) game::GameBalance::Use(balance);
             content::RegisterCatalogue();
             content::BuildMainScene(_engine.GetScene());
         });

@@ -1,5 +1,6 @@
 #include "BalanceCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "content/templates/ZombieTemplates.h"
 #include "engine/core/Log.h"
 #include "game/frame/Context.h"
 #include "game/numbers/BalanceSheets.h"
@@ -30,7 +32,8 @@ const char* const IMPORT_BALANCE_USAGE =
 const char* const VALIDATE_USAGE =
     "usage: undead-avenue-cli validate [--assets DIR] [--balance FILE]\n"
     "  checks the balance (GameBalance.json in the assets folder, or FILE) against every rule the game\n"
-    "  relies on and prints one line per violation, naming its table and row (exit 1 when any).\n";
+    "  relies on, the game's templates included (every street's zombie kind has one), and prints one\n"
+    "  line per violation, naming its table and row (exit 1 when any).\n";
 
 const char* const BALANCE_TABLE_USAGE =
     "usage: undead-avenue-cli balance-table TYPE [--assets DIR] [--balance FILE]\n"
@@ -219,7 +222,12 @@ int ValidateMain(const std::vector<std::string>& args, const std::string& defaul
     }
     std::shared_ptr<game::GameBalance> balance = LoadSource(*source);
     if (!balance) return DATA_ERROR;
-    const std::vector<std::string> violations = game::BalanceValidator::Validate(*balance);
+    std::vector<std::string> violations = game::BalanceValidator::Validate(*balance);
+    const std::vector<game::ZombieType> kinds = content::ZombieTemplateKinds();
+    for (std::string& line : game::BalanceValidator::ValidateZombieKinds(*balance, [&kinds](game::ZombieType kind) {
+             return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+         }))
+        violations.push_back(std::move(line));
     for (const std::string& line : violations)
         std::printf("%s\n", line.c_str());
     if (!violations.empty()) {

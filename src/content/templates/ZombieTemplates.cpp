@@ -66,6 +66,8 @@ std::vector<ZombieLook> Looks() {
         // The accent of the third kind is its yellow hard hat.
         {game::ZombieType::Third, {Rgb(0xA8B06A), Rgb(0xE08A2E), Rgb(0xE8C82E)}},
         {game::ZombieType::Fourth, {Rgb(0x7BD3C8), Rgb(0xE0409A), trousers}},
+        {game::ZombieType::Fifth, {Rgb(0x8FAF6F), Rgb(0x2E6B8A), trousers}},
+        {game::ZombieType::Sixth, {Rgb(0xB59A7B), Rgb(0x6B2E2E), trousers}},
     };
 }
 
@@ -154,6 +156,13 @@ void BuildHorde(game::HordeView& view, engine::GameObject& root) {
 }
 
 }  // namespace zombie_templates_detail
+
+std::vector<game::ZombieType> ZombieTemplateKinds() {
+    std::vector<game::ZombieType> kinds;
+    for (const zombie_templates_detail::ZombieLook& look : zombie_templates_detail::Looks())
+        kinds.push_back(look.Type);
+    return kinds;
+}
 
 void RegisterZombieTemplates() {
     for (const zombie_templates_detail::ZombieLook& look : zombie_templates_detail::Looks()) {

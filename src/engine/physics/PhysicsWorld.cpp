@@ -228,9 +228,12 @@ void PhysicsWorld::FindContacts() {
             // The sweep follows the body's travel relative to the other collider. A collider without a
             // body is moved by the game as it likes (a recycled tile jumps far ahead), so against one the
             // shorter of the body's own travel and the relative one is swept: neither that jump nor a shift
-            // of the whole street, which moves both sides alike, looks like a crossing.
+            // of the whole street, which moves both sides alike, looks like a crossing. A collider that
+            // joined since the last pass was not there to be crossed (a street just laid out under a car
+            // that was put back to its start), so against it only where the body stands now counts.
             Vector3 sweep = a.travel - b.travel;
             if (b.body == nullptr && a.travel.SqrMagnitude() < sweep.SqrMagnitude()) sweep = a.travel;
+            if (!_colliders[j].seen) sweep = Vector3::Zero();
             const bool swept = !physics_world_detail::IsZero(sweep);
             const Aabb reach = swept ? Aabb::Union(a.bounds, a.bounds.Shifted(-sweep)) : a.bounds;
             if (!reach.Overlaps(b.bounds)) continue;

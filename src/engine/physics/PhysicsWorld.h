@@ -35,7 +35,8 @@ class Scene;
 ///    to touch reports once to both sides; a pair that stays in touch reports nothing; a pair that parts,
 ///    or whose collider leaves the world, is dropped without a report, so touching again reports again.
 ///    A body's collider is tested over the volume it swept since the last pass, so a fast step cannot
-///    jump over a thin trigger;
+///    jump over a thin trigger; against a collider that joined the world since then, only the present
+///    overlap counts (it was not there to be crossed);
 /// 3. the reports, sorted by (receiving collider id, other collider id), go to every component of the
 ///    receiving collider's object and of its body's object (when that is another one), each skipped once
 ///    either collider has left the world earlier in the pass. Reports may create, destroy, move, enable or

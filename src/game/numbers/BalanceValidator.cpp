@@ -219,6 +219,18 @@ std::vector<std::string> BalanceValidator::Validate(const GameBalance& balance) 
     return violations.Take();
 }
 
+std::vector<std::string> BalanceValidator::ValidateZombieKinds(const GameBalance& balance,
+                                                               const std::function<bool(ZombieType)>& hasTemplate) {
+    balance_validator_detail::Violations violations;
+    for (std::size_t i = 0; i < balance.LevelParams.size(); ++i) {
+        const ZombieType kind = balance.LevelParams[i].ZombieType;
+        if (!hasTemplate || hasTemplate(kind)) continue;
+        violations.Add(balance_validator_detail::Row("LevelParams", i) + "the zombie kind " + EnumName(kind) +
+                       " has no template");
+    }
+    return violations.Take();
+}
+
 std::size_t BalanceValidator::ValidateAndLog(const GameBalance& balance) {
     const std::vector<std::string> violations = Validate(balance);
     for (const std::string& line : violations)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "game/numbers/BalanceEnums.h"
 
 namespace game {
 
@@ -20,6 +23,11 @@ public:
     static std::vector<std::string> Validate(const GameBalance& balance);
     /// `Validate`, each violation logged as an error; returns the number of violations.
     static std::size_t ValidateAndLog(const GameBalance& balance);
+
+    /// The rule the balance cannot check alone: every street names a zombie kind the game has a template
+    /// for (asked of `hasTemplate`), or no zombie of its own comes out there. One line per street row.
+    static std::vector<std::string> ValidateZombieKinds(const GameBalance& balance,
+                                                        const std::function<bool(ZombieType)>& hasTemplate);
 };
 
 }  // namespace game

@@ -301,6 +301,11 @@ std::int32_t GameModel::Region() const {
     return GetCurrentRegion();
 }
 
+std::int32_t GameModel::ShownStreet() const {
+    const MapView* map = _mapModel != nullptr ? _mapModel->View() : nullptr;
+    return map != nullptr ? map->Id() : Region();
+}
+
 std::shared_ptr<GameParam> GameModel::RegionParam(GameParamType type) {
     if (!_currentData) InitGameData();
     return _currentData->GetParam(type, true);
@@ -404,14 +409,16 @@ void GameModel::SpawnBoss(engine::Vector3 position) {
     if (!_bossSpawnTimer || !_bossSpawnTimer->IsCompleted()) return;
     // A boss list without an entry has no boss to show: the street goes on instead of stopping for nobody.
     if (_bossModel == nullptr || BossOnScene() || !_bossModel->CanAppear()) return;
+    // The street stops only for a boss that can be shown: without its template (logged by the boss) the
+    // car drives on, and the next boss is tried a whole boss delay later.
+    _bossSpawnTimer->Reset();
+    if (_bossModel->SpawnView(MainGame::BossContainer(), true, nullptr) == nullptr) return;
     for (const std::shared_ptr<GameProgress>& timer : {_giftTimer, _hordeTimer, _returnTimer}) {
         if (timer) timer->Pause();
     }
-    _bossSpawnTimer->Reset();
     _bossSpawnTimer->Pause();
     if (_car != nullptr) _car->SetState(CarState::Stop);
     if (_inputModel != nullptr) _inputModel->HasBoss = true;
-    _bossModel->SpawnView(MainGame::BossContainer(), true, nullptr);
     // Starting binds the new view's selection collider to the boss, so taps, swipes and bullets reach it.
     _bossModel->Start();
     _bossModel->InitBoss(_car);
@@ -457,9 +464,10 @@ void GameModel::LoadNextLocation() {
     ReturnMap();
     CompleteLocation();
     _levelParams = Balance ? Balance->GetLevelParams(Region()) : nullptr;
-    RefreshHudStreetPicture();
     if (_mapModel != nullptr) _mapModel->Destroy();
     LoadMapViews();
+    // After the load: the picture is the one of the street that is shown.
+    RefreshHudStreetPicture();
     MapView* map = _mapModel != nullptr ? _mapModel->View() : nullptr;
     if (_car != nullptr && map != nullptr && map->CarSpawnPoint() != nullptr)
         _car->SetPosition(map->CarSpawnPoint()->Position());

@@ -100,6 +100,9 @@ public:
 
     /// The current data set's street.
     std::int32_t Region() const;
+    /// The street whose layout and picture are shown: the street view's number, which is the last shipped
+    /// street when the current one has no layout of its own; the current street while no view is up.
+    std::int32_t ShownStreet() const;
     /// The current data set's parameter of `type`, created when missing.
     std::shared_ptr<GameParam> RegionParam(GameParamType type);
     /// The current street's row of the balance; null before `OnLoaded` or without a row.

@@ -169,7 +169,9 @@ void BossModel::Update(float deltaTime) {
 void BossModel::OnRaycast() {
     // Only a boss walking the street takes touches: not one in the pool, and not one jumping the car.
     if (!_touchable || _bossState != BossState::OnScene || _isFallen) return;
+    // The delay counts from the touch that was taken, so no two touches count less than a delay apart.
     _touchable = false;
+    _bossHitDelay->Reset();
     // The splash's size is a look: it draws from the presentation stream, never the game's.
     ShowBloodEffect(Random::Presentation().Range(0.5f, 1.3f));
     if (BossView* view = View()) view->Blink();
@@ -362,7 +364,7 @@ void BossModel::Vibrate(int milliseconds) {
 }
 
 engine::Vector3 BossModel::TargetPosition() const {
-    return engine::Vector3::Zero();
+    return _target != nullptr ? _target->WorldPosition() : engine::Vector3::Zero();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/frame/Context.h"
@@ -18,14 +19,36 @@ std::string MapModel::TemplatePath(std::int32_t id) {
     return "maps/loc-" + std::to_string(id) + ".json";
 }
 
+std::int32_t MapModel::LastStreetBefore(std::int32_t id) {
+    // The streets ship numbered from 1 without a gap; the first number without a file ends them.
+    const engine::Resources& assets = Context::Current().Engine().Assets();
+    std::int32_t last = 0;
+    while (last + 1 < id && assets.ReadText(TemplatePath(last + 1)))
+        ++last;
+    return last;
+}
+
 void MapModel::InitView(std::int32_t id) {
     Destroy();
-    const std::string path = TemplatePath(id);
-    const std::string fileName = "loc-" + std::to_string(id) + ".json";
-    const std::optional<std::string> text = Context::Current().Engine().Assets().ReadText(path);
+    const engine::Resources& assets = Context::Current().Engine().Assets();
+    std::string path = TemplatePath(id);
+    std::string fileName = "loc-" + std::to_string(id) + ".json";
+    std::optional<std::string> text = assets.ReadText(path);
     if (!text) {
-        engine::Log::Error(fileName + ": the street file " + path + " is missing");
-        return;
+        const std::int32_t last = LastStreetBefore(id);
+        if (last < 1) {
+            engine::Log::Error(fileName + ": the street file " + path + " is missing");
+            return;
+        }
+        // A street past the shipped ones (a save from a later build, a balance with more rows) plays on
+        // the last shipped street, as its balance row falls back to the last row.
+        engine::Log::Error(fileName + ": the street file " + path + " is missing; the last street, " +
+                           std::to_string(last) + ", is shown instead");
+        id = last;
+        path = TemplatePath(id);
+        fileName = "loc-" + std::to_string(id) + ".json";
+        text = assets.ReadText(path);
+        if (!text) return;
     }
     std::string error;
     const std::optional<StreetTemplate> street = StreetTemplate::Parse(fileName, *text, error, id);

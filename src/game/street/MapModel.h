@@ -22,9 +22,12 @@ public:
     static std::string TemplatePath(std::int32_t id);
 
     /// Loads "maps/loc-{id}.json" from the assets, builds its view under the scene root and starts it. A
-    /// missing or bad file is logged with the reader's message and leaves no street. Any street already
+    /// street without a file is logged and shows the last shipped street below it; a bad file, or no
+    /// street file at all, is logged with the reader's message and leaves no street. Any street already
     /// shown is destroyed first.
     void InitView(std::int32_t id);
+    /// The last street below `id` that ships a file (0 when street 1 has none).
+    static std::int32_t LastStreetBefore(std::int32_t id);
     /// Builds the view from an already-read street (the same steps as `InitView` after reading).
     void InitView(const StreetTemplate& street);
     /// Destroys the street view's object at once; nothing when there is none.

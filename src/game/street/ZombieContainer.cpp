@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "game/frame/EnumTools.h"
 #include "game/frame/MainGame.h"
+#include "game/numbers/BalanceValidator.h"
+#include "game/numbers/GameBalance.h"
 #include "game/street/Pool.h"
+#include "game/street/Prefabs.h"
 
 namespace game {
 
@@ -14,9 +19,32 @@ Predicate<ZombieView> OfKind(game::ZombieType type) {
     return [type](const ZombieView& view) { return view.ZombieType() == type; };
 }
 
+bool HasTemplate(game::ZombieType type) {
+    return Prefabs::LoadPrefab<ZombieView>(OfKind(type)) != nullptr;
+}
+
 }  // namespace zombie_container_detail
 
+BaseModel* ZombieContainer::Init() {
+    if (const std::shared_ptr<const GameBalance> balance = GameBalance::Current()) {
+        for (const std::string& line :
+             BalanceValidator::ValidateZombieKinds(*balance, zombie_container_detail::HasTemplate))
+            engine::Log::Error("GameBalance: " + line);
+    }
+    return ModelsContainer::Init();
+}
+
 void ZombieContainer::SetZombieType(game::ZombieType type) {
+    if (!zombie_container_detail::HasTemplate(type)) {
+        const ZombieView* first = Prefabs::LoadPrefab<ZombieView>();
+        if (first != nullptr) {
+            engine::Log::Error("ZombieContainer: there is no zombie template of kind " + EnumName(type) +
+                               "; the street's zombies are " + EnumName(first->ZombieType()));
+            type = first->ZombieType();
+        } else {
+            engine::Log::Error("ZombieContainer: there is no zombie template, so no zombie comes out");
+        }
+    }
     _zombieType = type;
     Pool::Spawn<ZombieView>(WARM_UP_COUNT, zombie_container_detail::OfKind(type));
 }

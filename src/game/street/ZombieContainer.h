@@ -18,6 +18,12 @@ public:
     /// Zombie views warmed up per street kind.
     static constexpr int WARM_UP_COUNT = 35;
 
+    /// Checks, once the templates and the balance are loaded, that every street's zombie kind has a
+    /// template; each one that has none is logged as a balance error.
+    BaseModel* Init() override;
+
+    /// The street's kind; a kind without a template is logged and the catalogue's first kind comes out in
+    /// its place, so the street is never empty.
     void SetZombieType(game::ZombieType type);
     game::ZombieType ZombieType() const { return _zombieType; }
 

@@ -155,6 +155,23 @@ TEST(TriggerPass, ReportsAPairOnceWhenItBeginsToTouchAndOnlyThen) {
              s.ProbeOf(s.car).onEnter = [&s](engine::Component&) { s.gate.SetActive(false); };
          },
          {{[](Street& s) { s.DriveTo(10); }, "Car<Gate"}}},
+        {"a trigger laid down since the last pass is not crossed by a body that jumped over it",
+         Nothing,
+         {{Nothing, ""},
+          {[](Street& s) {
+               AddBox(s.scene, "Fresh", {0, 0, -20}, {14, 2, 1.5f}, true, &s.log);
+               s.DriveTo(-40);
+           },
+           ""},
+          {[](Street& s) { s.DriveTo(-20); }, "Car<Fresh Fresh<Car"}}},
+        {"a trigger laid down since the last pass where the body lands reports at once",
+         Nothing,
+         {{Nothing, ""},
+          {[](Street& s) {
+               AddBox(s.scene, "Fresh", {0, 0, -40}, {14, 2, 1.5f}, true, &s.log);
+               s.DriveTo(-40);
+           },
+           "Car<Fresh Fresh<Car"}}},
         {"a trigger made inside a report is met by the next pass",
          [](Street& s) {
              s.ProbeOf(s.gate).onEnter = [&s](engine::Component&) {

@@ -166,6 +166,47 @@ TEST(BossModel, TouchesCountOncePerHitDelayAndTheFifthKills) {
     EXPECT_EQ(board.Count(game::PopupValueType::Damage), 5);
 }
 
+TEST(BossModel, AnAcceptedTouchRestartsTheHitDelaySoFastTapsNeverCountTwiceWithinIt) {
+    // Hit delay 0.5 s; the street runs in steps of 0.05 s and the boss arrives at 0. Each case lists the
+    // moments of the taps and the ones that count, in hundredths of a second.
+    constexpr int STEP = 5;
+    struct Case {
+        const char* name;
+        std::vector<int> taps;
+        std::vector<int> counted;
+    };
+    const auto every = [](int from, int to) {
+        std::vector<int> taps;
+        for (int at = from; at <= to; at += STEP)
+            taps.push_back(at);
+        return taps;
+    };
+    const Case cases[] = {
+        {"steady tapping from the arrival", every(0, 220), {0, 50, 100, 150, 200}},
+        // A delay counted from the arrival would take the tap at 1.0, three tenths after the one before.
+        {"a late tap, then one where a delay from the arrival would end", {0, 70, 100, 120}, {0, 70, 120}},
+        // Counted from the arrival, the first two taps would count 0.05 s apart and the boss fall at 2.0.
+        {"tapping that starts just before a delay from the arrival would end", every(45, 260), {45, 95, 145, 195, 245}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BossBoard board;
+        ASSERT_TRUE(board.Appear());
+        std::vector<int> counted;
+        std::size_t next = 0;
+        for (int at = 0; next < c.taps.size() && at < 1000; at += STEP) {
+            if (at > 0) board.container->Update(static_cast<float>(STEP) / 100.0f);
+            if (c.taps[next] != at) continue;
+            const double before = board.boss->TouchesLeft();
+            board.boss->OnRaycast();
+            if (board.boss->TouchesLeft() < before) counted.push_back(at);
+            ++next;
+        }
+        EXPECT_EQ(counted, c.counted);
+        EXPECT_EQ(board.boss->Alive(), c.counted.size() < 5u) << "five touches bring the boss down";
+    }
+}
+
 TEST(BossModel, KillPaysTouchesTimesPowerTimesRewardTimesStreet) {
     struct Case {
         std::int32_t region;

@@ -118,7 +118,7 @@ TEST(StreetArtShadow, EveryZombieAndBossTemplateCastsASeeThroughEllipse) {
         shadows.push_back(&view->Transform().Find("Shadow")->GameObject());
     for (game::BossView* view : game::Prefabs::LoadAllPrefabs<game::BossView>())
         shadows.push_back(&view->Transform().Find("Shadow")->GameObject());
-    ASSERT_EQ(shadows.size(), 8u) << "four zombie kinds and four bosses";
+    ASSERT_EQ(shadows.size(), 10u) << "six zombie kinds and four bosses";
     for (engine::GameObject* shadow : shadows) {
         SCOPED_TRACE(shadow->Transform().Parent()->GameObject().Name());
         const auto* filter = shadow->GetComponent<engine::MeshFilter>();

@@ -165,7 +165,7 @@ bool HUD::AttackVignetteOn() const {
 void HUD::ChangeCurrentLocationImage() {
     engine::Image* picture = _currentLocationImage.Get();
     if (picture == nullptr || Game == nullptr) return;
-    picture->SetSprite(GameResources::GetSprite(std::to_string(Game->Region())));
+    picture->SetSprite(GameResources::GetSprite(std::to_string(Game->ShownStreet())));
 }
 
 void HUD::UpdateChallengeImage(std::shared_ptr<const engine::Sprite> sprite) {
