@@ -111,7 +111,7 @@ game::MapElement& BuildElement(engine::UiBuilder& ui, engine::GameObject& parent
 void BuildNextLevel(game::MapWindow& window, engine::UiBuilder& ui, engine::GameObject& panel) {
     engine::GameObject& holder = ui.Child(panel, "MapNextLevel");
     // As wide as a card allows the "Go to …" line, which is longer in Russian.
-    engine::UiBuilder::Place(holder, {0.5f, 0.5f}, {0.0f, 30.0f}, {700.0f, 230.0f});
+    engine::UiBuilder::Place(holder, {0.5f, 0.5f}, {0.0f, 40.0f}, {700.0f, 230.0f});
     game::MapNextLevelUI& next = holder.AddComponent<game::MapNextLevelUI>();
 
     engine::GameObject& info = ui.Child(holder, "Info");
@@ -119,7 +119,8 @@ void BuildNextLevel(game::MapWindow& window, engine::UiBuilder& ui, engine::Game
     next._info = &template_parts::PassThroughLabel(ui, info, "", 40.0f, ACCENT);
 
     engine::GameObject& button = ui.Child(holder, "NextLevelButton");
-    engine::UiBuilder::Place(button, {0.5f, 0.0f}, {0.0f, 70.0f}, {420.0f, 130.0f});
+    // Under the "Go to …" line with a gap, so the line stays readable over the button.
+    engine::UiBuilder::Place(button, {0.5f, 0.0f}, {0.0f, 10.0f}, {420.0f, 130.0f});
     engine::GameObject& price = ui.Child(button, "Price");
     engine::UiBuilder::Stretch(price, 12.0f, 6.0f, 12.0f, 6.0f);
     engine::Text& priceText = template_parts::PassThroughLabel(ui, price, "", 44.0f, LABEL);
