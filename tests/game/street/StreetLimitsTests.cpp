@@ -33,7 +33,7 @@ struct StreetText {
         add(R"("carSpawnPoint": [0, 0, 4], "garagePoint": [60, 0, 0],)");
         add(R"("patterns": {)");
         for (std::size_t p = 0; p < patterns; ++p) {
-            patternLines.push_back(add("\"P" + std::to_string(p) + "\": {\"points\": {"));
+            patternLines.push_back(add("\"Block" + std::to_string(p) + "\": {\"points\": {"));
             add("\"zombie\": [");
             for (std::size_t i = 0; i < zombiePoints; ++i)
                 pointLines.push_back(add(std::string("[0, 0, 12]") + (i + 1 < zombiePoints ? "," : "")));
@@ -46,7 +46,7 @@ struct StreetText {
         add(R"("tiles": [)");
         for (std::size_t t = 0; t < tiles; ++t) {
             tileLines.push_back(add("{\"position\": [0, 0, " + std::to_string(24 * static_cast<int>(t) - 24) +
-                                    "], \"pattern\": \"P0\"}" + (t + 1 < tiles ? "," : "")));
+                                    "], \"pattern\": \"Block0\"}" + (t + 1 < tiles ? "," : "")));
         }
         add("],");
         add(R"("wayPoints": [)");
@@ -99,7 +99,7 @@ TEST(StreetLimits, OneTooManyIsRefusedAtItsLine) {
         street.patterns = 33;
         const std::string error = Error(street);
         EXPECT_EQ(error, "loc-1.json:" + std::to_string(street.patternLines[32]) +
-                             ": a street has at most 32 patterns; pattern \"P32\" is one too many");
+                             ": a street has at most 32 patterns; pattern \"Block32\" is one too many");
     }
     {
         // The limit counts the kinds together: the 129th point is the horde's 29th.
@@ -108,7 +108,7 @@ TEST(StreetLimits, OneTooManyIsRefusedAtItsLine) {
         street.hordePoints = 29;
         const std::string error = Error(street);
         EXPECT_EQ(error, "loc-1.json:" + std::to_string(street.pointLines[128]) +
-                             ": pattern \"P0\" has more than 128 points; a pattern has at most that many, of all "
+                             ": pattern \"Block0\" has more than 128 points; a pattern has at most that many, of all "
                              "kinds together");
     }
     {
