@@ -1,6 +1,7 @@
 #include "SimOptions.h"
 
 #include "CommandLine.h"
+#include "engine/app/Script.h"
 
 #include <cerrno>
 #include <cmath>
@@ -75,7 +76,7 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
                 if (!o.now) return fail("--now takes a local time YYYY-MM-DDTHH:MM:SS, not '" + v + "'");
             } else if (arg == "--fps") {
                 std::int64_t fps = 0;
-                if (!ParseWholeNumber(v, fps) || fps < 1 || fps > 1000) {
+                if (!ParseWholeNumber(v, fps) || fps < 1 || fps > engine::Script::MAX_FPS) {
                     return fail("--fps takes a whole number from 1 to 1000, not '" + v + "'");
                 }
                 o.fps = static_cast<int>(fps);
@@ -83,11 +84,18 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
                 std::int64_t frames = 0;
                 if (!ParseWholeNumber(v, frames) || frames < 0)
                     return fail("--frames takes a whole number from 0, not '" + v + "'");
+                if (frames > engine::Script::MAX_FRAMES)
+                    return fail("--frames takes at most " + std::to_string(engine::Script::MAX_FRAMES) +
+                                " (seven game days at the highest --fps), not '" + v + "'");
                 o.frames = frames;
             } else if (arg == "--seconds") {
                 double seconds = 0;
                 if (!ParseFiniteNumber(v, seconds) || seconds < 0)
                     return fail("--seconds takes a number from 0, not '" + v + "'");
+                if (seconds > engine::Script::MAX_SECONDS)
+                    return fail("--seconds takes at most " +
+                                std::to_string(static_cast<int>(engine::Script::MAX_SECONDS)) +
+                                " (seven game days), not '" + v + "'");
                 o.seconds = seconds;
             }
         } else {

@@ -38,8 +38,11 @@ namespace fs = std::filesystem;
 /// One headless session driven by the options: the runner's side of the script host.
 class SimRun final : public engine::IScriptHost {
 public:
-    SimRun(const SimOptions& options, engine::CapturingLogSink& log)
-        : _options(options), _log(log), _backend(options.fps, options.now.value_or(headless::RealLocalNow())) {}
+    SimRun(const SimOptions& options, engine::CapturingLogSink& log, bool developerKeys)
+        : _options(options),
+          _log(log),
+          _developerKeys(developerKeys),
+          _backend(options.fps, options.now.value_or(headless::RealLocalNow())) {}
 
     int Run(const engine::Script* script, const std::string& dataDir, const std::string& assetsDir) {
         if (_options.report) {
@@ -58,7 +61,7 @@ public:
         setupOptions.dataDir = dataDir;
         setupOptions.assetsDir = assetsDir;
         setupOptions.seed = _options.seed;
-        setupOptions.developerKeys = true;
+        setupOptions.developerKeys = _developerKeys;
         setupOptions.balance = _balance;
         setupOptions.device = _options.device;
         setupOptions.audio = &_audio;
@@ -159,6 +162,7 @@ private:
 
     const SimOptions& _options;
     engine::CapturingLogSink& _log;
+    bool _developerKeys;
     headless::HeadlessBackend _backend;
     engine::Engine _engine;
     // Headless, the game's sound is recorded; it outlives the session, which may still send it commands.
@@ -176,9 +180,29 @@ private:
     bool _inFrame = false;
 };
 
+// The files the run writes are checked before anything runs: a dump into a missing folder would otherwise
+// fail only after the whole run. Prints the problem and returns false.
+bool CheckOutputFile(const char* option, const std::optional<std::string>& file) {
+    if (!file || *file == "-") return true;
+    std::error_code ec;
+    const fs::path path(*file);
+    if (fs::is_directory(path, ec)) {
+        std::fprintf(stderr, "undead-avenue-cli sim: %s %s: that is a folder, not a file\n", option, file->c_str());
+        return false;
+    }
+    const fs::path folder = path.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) {
+        std::fprintf(stderr, "undead-avenue-cli sim: %s %s: there is no folder %s\n", option, file->c_str(),
+                     folder.string().c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-int RunSim(const SimOptions& options, const std::string& defaultAssetsDir) {
+int RunSim(const SimOptions& options, const std::string& defaultAssetsDir, bool developerKeys) {
+    if (!CheckOutputFile("--dump", options.dump) || !CheckOutputFile("--report", options.report)) return EXIT_BAD_INPUT;
     // The script is read and checked before anything runs: a bad line runs nothing.
     std::optional<engine::Script> script;
     if (options.script) {
@@ -202,6 +226,10 @@ int RunSim(const SimOptions& options, const std::string& defaultAssetsDir) {
     if (options.balanceFile) {
         balance = ReadBalanceFile(*options.balanceFile);
         if (!balance) return EXIT_BAD_INPUT;
+        if (const std::string problem = balance->MissingTablesProblem(); !problem.empty()) {
+            std::fprintf(stderr, "%s: %s, so it is not used\n", options.balanceFile->c_str(), problem.c_str());
+            return EXIT_BAD_INPUT;
+        }
     }
     const std::string assetsDir = options.assetsDir.value_or(defaultAssetsDir);
     if (!fs::is_directory(assetsDir)) {
@@ -222,18 +250,18 @@ int RunSim(const SimOptions& options, const std::string& defaultAssetsDir) {
     engine::StderrLogSink stderrSink(options.quiet ? engine::LogLevel::Error : engine::LogLevel::Warning);
     engine::CapturingLogSink log(&stderrSink);
     engine::ScopedLogSink scope(log);
-    SimRun run(options, log);
+    SimRun run(options, log, developerKeys);
     run.UseBalance(balance);
     return run.Run(script ? &*script : nullptr, dataDir, assetsDir);
 }
 
-int SimMain(const std::vector<std::string>& args, const std::string& defaultAssetsDir) {
+int SimMain(const std::vector<std::string>& args, const std::string& defaultAssetsDir, bool developerKeys) {
     SimOptionsResult parsed = ParseSimOptions(args);
     if (!parsed.options) {
         std::fprintf(stderr, "undead-avenue-cli sim: %s\n%s", parsed.error.c_str(), SIM_USAGE);
         return EXIT_BAD_INPUT;
     }
-    return RunSim(*parsed.options, defaultAssetsDir);
+    return RunSim(*parsed.options, defaultAssetsDir, developerKeys);
 }
 
 }  // namespace cli

@@ -12,7 +12,10 @@
 #include "DesktopOptions.h"
 #include "backends/headless/RealLocalClock.h"
 #include "backends/sdl/PngWriter.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "game/frame/GameSession.h"
 #include "undead-avenue-cli/CommandLine.h"
 #include "undead-avenue-cli/SimRunner.h"
@@ -21,6 +24,14 @@
 namespace desktop {
 
 namespace desktop_game_detail {
+
+// The developer keys (money, pause, speed) are for whoever builds the game: on in debug builds only, in the
+// window and in the headless demo alike, so a release game never hands out money.
+#ifdef NDEBUG
+constexpr bool DEVELOPER_KEYS = false;
+#else
+constexpr bool DEVELOPER_KEYS = true;
+#endif
 
 std::uint64_t FreshSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -35,6 +46,16 @@ std::vector<std::string> HeadlessDemoArgs(const DesktopOptions& options, const s
     if (options.script) args.insert(args.end(), {"--script", *options.script});
     if (options.quiet) args.push_back("--quiet");
     return args;
+}
+
+/// Empty when the font every text is drawn with reads as one; else what is wrong, naming the file.
+std::string FontProblem(const std::string& assetsDir) {
+    const std::string path = (std::filesystem::path(assetsDir) / engine::UiSystem::DEFAULT_FONT_PATH).string();
+    std::optional<std::string> bytes = engine::Resources::ReadFile(path);
+    if (!bytes) return path + ": cannot be read";
+    std::string error;
+    if (engine::Font::FromBytes(std::move(*bytes), path, &error) == nullptr) return error;
+    return {};
 }
 
 }  // namespace desktop_game_detail
@@ -255,7 +276,14 @@ int DesktopMain(const std::vector<std::string>& args, const std::string& default
         // Nothing is drawn, so there is no frame rate to report; say so rather than stay silent (on the error
         // stream: the demo's state dump owns the standard output).
         if (options.fpsReport) std::fprintf(stderr, "undead-avenue: frame rate not measured: no window opened\n");
-        return cli::SimMain(d::HeadlessDemoArgs(options, assetsDir), assetsDir);
+        return cli::SimMain(d::HeadlessDemoArgs(options, assetsDir), assetsDir, d::DEVELOPER_KEYS);
+    }
+
+    // The game draws its texts with the font: without it there is nothing to play, so it stops here (the
+    // headless demo above measures with stand-in metrics and goes on).
+    if (const std::string problem = d::FontProblem(assetsDir); !problem.empty()) {
+        std::fprintf(stderr, "undead-avenue: %s; the game cannot draw its texts without it\n", problem.c_str());
+        return DESKTOP_FAILED;
     }
 
     engine::StderrLogSink stderrSink(options.quiet ? engine::LogLevel::Error : engine::LogLevel::Warning);
@@ -266,11 +294,7 @@ int DesktopMain(const std::vector<std::string>& args, const std::string& default
     setup.dataDir = dataDir;
     setup.seed = options.seed.value_or(options.screenshot ? 1 : d::FreshSeed());
     setup.now = options.now;
-#ifdef NDEBUG
-    setup.developerKeys = false;
-#else
-    setup.developerKeys = true;
-#endif
+    setup.developerKeys = d::DEVELOPER_KEYS;
     setup.steppedFrames = options.screenshot.has_value();
     int code = DESKTOP_DONE;
     std::int64_t frames = 0;

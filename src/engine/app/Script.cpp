@@ -30,8 +30,9 @@ bool ReadNumber(std::string_view word, double& out) {
     return true;
 }
 
+// A whole number of at most 18 digits, so the value always fits before it is compared with a limit.
 bool ReadCount(std::string_view word, std::int64_t& out) {
-    if (word.empty() || word.size() > 12) return false;
+    if (word.empty() || word.size() > 18) return false;
     std::int64_t v = 0;
     for (const char c : word) {
         if (c < '0' || c > '9') return false;
@@ -79,24 +80,49 @@ std::string ParseLine(const std::vector<std::string_view>& words, ScriptCommand&
     auto number = [&](std::size_t i, double& out) { return ReadNumber(words[i], out); };
     double x = 0, y = 0, x2 = 0, y2 = 0, s = 0;
     const std::string bad = "expected '" + std::string(shape->usage) + "'";
+    // Past the limits a frame count would overflow, or a run would never end; the value is named as written.
+    auto tooLong = [&](std::size_t i) {
+        return std::string(shape->name) + " takes at most " + std::to_string(static_cast<int>(Script::MAX_SECONDS)) +
+               " seconds (seven game days), not '" + std::string(words[i]) + "'";
+    };
+    // The problem with the first coordinate among words[first, last] that lies too far out, if any.
+    auto offScreen = [&](std::size_t first, std::size_t last) -> std::string {
+        for (std::size_t i = first; i <= last; ++i) {
+            double v = 0;
+            if (ReadNumber(words[i], v) && std::fabs(v) > Script::MAX_POINT) {
+                return std::string(shape->name) + " takes points within " +
+                       std::to_string(static_cast<int>(Script::MAX_POINT)) + " pixels of the screen, not '" +
+                       std::string(words[i]) + "'";
+            }
+        }
+        return {};
+    };
     switch (shape->kind) {
         case ScriptCommand::Kind::Wait:
             if (!number(1, s) || s < 0) return "wait takes seconds from 0, not '" + std::string(words[1]) + "'";
+            if (s > Script::MAX_SECONDS) return tooLong(1);
             command.seconds = s;
             break;
         case ScriptCommand::Kind::Frames:
             if (!ReadCount(words[1], command.count)) {
                 return "frames takes a whole number from 0, not '" + std::string(words[1]) + "'";
             }
+            if (command.count > Script::MAX_FRAMES) {
+                return "frames takes at most " + std::to_string(Script::MAX_FRAMES) +
+                       " frames (seven game days at the highest frame rate), not '" + std::string(words[1]) + "'";
+            }
             break;
         case ScriptCommand::Kind::Press:
         case ScriptCommand::Kind::Move:
         case ScriptCommand::Kind::Tap:
             if (!number(1, x) || !number(2, y)) return bad;
+            if (std::string far = offScreen(1, 2); !far.empty()) return far;
             command.from = Vector2(static_cast<float>(x), static_cast<float>(y));
             break;
         case ScriptCommand::Kind::Hold:
             if (!number(1, x) || !number(2, y) || !number(3, s) || s < 0) return bad;
+            if (std::string far = offScreen(1, 2); !far.empty()) return far;
+            if (s > Script::MAX_SECONDS) return tooLong(3);
             command.from = Vector2(static_cast<float>(x), static_cast<float>(y));
             command.seconds = s;
             break;
@@ -104,6 +130,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, ScriptCommand&
             if (!number(1, x) || !number(2, y) || !number(3, x2) || !number(4, y2) || !number(5, s) || s < 0) {
                 return bad;
             }
+            if (std::string far = offScreen(1, 4); !far.empty()) return far;
+            if (s > Script::MAX_SECONDS) return tooLong(5);
             command.from = Vector2(static_cast<float>(x), static_cast<float>(y));
             command.to = Vector2(static_cast<float>(x2), static_cast<float>(y2));
             command.seconds = s;

@@ -43,9 +43,21 @@ struct ScriptCommand {
 };
 
 /// A parsed player script: one command a line, `#` starts a comment, blank lines are skipped. Points are
-/// pixels of the logical 1080×1920 screen, origin bottom left; seconds are game seconds of frames.
+/// pixels of the logical 1080×1920 screen, origin bottom left; seconds are game seconds of frames. Values past
+/// the limits below are refused with their line, so a script always ends.
 class Script {
 public:
+    /// The longest a timed command (`wait`, `hold`, `swipe`) may last, in game seconds: seven game days.
+    static constexpr double MAX_SECONDS = 7.0 * 24.0 * 3600.0;
+    /// The highest frame rate a script is played at.
+    static constexpr int MAX_FPS = 1000;
+    /// The most frames one `frames` command may take: seven game days at the highest frame rate. A timed
+    /// command within `MAX_SECONDS` never takes more, so frame counts stay far from overflowing.
+    static constexpr std::int64_t MAX_FRAMES = static_cast<std::int64_t>(MAX_SECONDS) * MAX_FPS;
+    /// How far from the screen's origin a point may lie, in pixels: off the screen is allowed, beyond the
+    /// range of a pointer position is not.
+    static constexpr double MAX_POINT = 100000.0;
+
     /// Parses a whole script. On a bad line returns nothing and sets `error` to "FILE:LINE: what is wrong".
     static std::optional<Script> Parse(std::string_view text, std::string_view fileName, std::string* error);
 

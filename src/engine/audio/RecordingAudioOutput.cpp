@@ -40,12 +40,23 @@ void RecordingAudioOutput::SetMuted(AudioChannel channel, bool muted) {
     Add({AudioCommand::Kind::SetMuted, {}, channel, muted});
 }
 
+void RecordingAudioOutput::Add(AudioCommand command) {
+    ++_commandCount;
+    if (command.kind == AudioCommand::Kind::PlayOneShot) ++_oneShots[command.clip];
+    if (_keepLast == 0) return;
+    if (_entries.size() == _keepLast) _entries.pop_front();
+    _entries.push_back({_frame, std::move(command)});
+}
+
 std::size_t RecordingAudioOutput::OneShotCount(const std::string& clip) const {
-    std::size_t count = 0;
-    for (const Entry& entry : _entries) {
-        if (entry.command.kind == AudioCommand::Kind::PlayOneShot && entry.command.clip == clip) ++count;
-    }
-    return count;
+    auto found = _oneShots.find(clip);
+    return found != _oneShots.end() ? found->second : 0;
+}
+
+void RecordingAudioOutput::Clear() {
+    _entries.clear();
+    _oneShots.clear();
+    _commandCount = 0;
 }
 
 }  // namespace engine

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "engine/render/TextureSet.h"
+#include "engine/ui/TrueTypeFile.h"
 
 // The font reader's code is compiled once, with the font metrics; here only its declarations are wanted,
 // also when a unity batch has already seen the implementation switch.
@@ -23,6 +25,7 @@ namespace engine {
 struct GlyphAtlas::Impl {
     std::string bytes;
     stbtt_fontinfo info{};
+    int glyphCount = 0;
 };
 
 namespace glyph_atlas_detail {
@@ -50,14 +53,16 @@ std::unique_ptr<GlyphAtlas> GlyphAtlas::Create(std::string ttfBytes, TextureSet&
         if (error != nullptr) *error = what;
         return nullptr;
     };
-    if (ttfBytes.size() < 12) return fail("not a TrueType font (too short)");
     if (initialSize <= 0 || maxSize < initialSize) return fail("the atlas sizes are not usable");
+    // The reader trusts the file's offsets, so they are checked before it sees them.
+    std::string problem;
+    const std::optional<TrueTypeFile> file = TrueTypeFile::Check(ttfBytes, &problem);
+    if (!file) return fail(problem.c_str());
     auto impl = std::make_unique<Impl>();
     impl->bytes = std::move(ttfBytes);
+    impl->glyphCount = file->GlyphCount();
     const auto* data = reinterpret_cast<const unsigned char*>(impl->bytes.data());
-    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
-    if (offset < 0 || static_cast<std::size_t>(offset) >= impl->bytes.size()) return fail("no font in the file");
-    if (stbtt_InitFont(&impl->info, data, offset) == 0) return fail("not a TrueType font");
+    if (stbtt_InitFont(&impl->info, data, file->FontOffset()) == 0) return fail("not a TrueType font");
     return std::unique_ptr<GlyphAtlas>(new GlyphAtlas(std::move(impl), textures, initialSize, maxSize));
 }
 
@@ -103,7 +108,9 @@ bool GlyphAtlas::Find(char32_t codepoint, float size, GlyphPlacement& out) {
 }
 
 bool GlyphAtlas::Rasterise(char32_t codepoint, int rasterSize, Slot& slot) {
-    const int glyph = stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(codepoint));
+    int glyph = stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(codepoint));
+    // A character map entry past the last glyph names nothing to draw: the missing-glyph box stands in.
+    if (glyph < 0 || glyph >= _impl->glyphCount) glyph = 0;
     const float scale = stbtt_ScaleForMappingEmToPixels(&_impl->info, static_cast<float>(rasterSize));
     int x0 = 0;
     int y0 = 0;

@@ -1,6 +1,9 @@
 #include "engine/ui/Font.h"
 
+#include <optional>
 #include <utility>
+
+#include "engine/ui/TrueTypeFile.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
@@ -30,7 +33,7 @@ constexpr float FIXED_DESCENT_EM = -0.3f;
 struct Font::Impl {
     std::string bytes;
     stbtt_fontinfo info{};
-    int unitsPerEm = 0;
+    int glyphCount = 0;
 };
 
 Font::Font(std::string name, std::unique_ptr<Impl> impl) : _name(std::move(name)), _impl(std::move(impl)) {
@@ -45,13 +48,15 @@ std::shared_ptr<const Font> Font::FromBytes(std::string bytes, std::string name,
         if (error != nullptr) *error = name + ": " + what;
         return nullptr;
     };
-    if (bytes.size() < 12) return fail("not a TrueType font (too short)");
+    // The reader trusts the file's offsets, so they are checked before it sees them.
+    std::string problem;
+    const std::optional<TrueTypeFile> file = TrueTypeFile::Check(bytes, &problem);
+    if (!file) return fail(problem.c_str());
     auto impl = std::make_unique<Impl>();
     impl->bytes = std::move(bytes);
+    impl->glyphCount = file->GlyphCount();
     const auto* data = reinterpret_cast<const unsigned char*>(impl->bytes.data());
-    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
-    if (offset < 0 || static_cast<std::size_t>(offset) >= impl->bytes.size()) return fail("no font in the file");
-    if (stbtt_InitFont(&impl->info, data, offset) == 0) return fail("not a TrueType font");
+    if (stbtt_InitFont(&impl->info, data, file->FontOffset()) == 0) return fail("not a TrueType font");
     // The em square: what the scale for a given em size maps to, read from the head table.
     const float scaleForOnePixel = stbtt_ScaleForMappingEmToPixels(&impl->info, 1.0f);
     if (!(scaleForOnePixel > 0.0f)) return fail("the font has no em size");
@@ -73,6 +78,8 @@ const Font::Glyph& Font::GlyphOf(char32_t codepoint) const {
     if (found != _glyphs.end()) return found->second;
     Glyph glyph;
     glyph.index = stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(codepoint));
+    // A character map entry past the last glyph names nothing the metrics could be read for.
+    if (glyph.index < 0 || glyph.index >= _impl->glyphCount) glyph.index = 0;
     int leftSideBearing = 0;
     stbtt_GetGlyphHMetrics(&_impl->info, glyph.index, &glyph.advance, &leftSideBearing);
     return _glyphs.emplace(codepoint, glyph).first->second;

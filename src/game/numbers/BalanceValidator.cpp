@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/time/DateText.h"
@@ -209,8 +210,27 @@ void CheckConstants(const GameBalance& b, Violations& out) {
 
 }  // namespace balance_validator_detail
 
+std::vector<std::string> BalanceValidator::MissingTables(const GameBalance& balance) {
+    // Streets and their goals, cars with their prices and shops, upgrade caps, every upgrade's value and
+    // price: without one of them the game gives away what it sells (cars, upgrades) or has nothing to sell.
+    // A missing boss list only means no boss, which the rules below report.
+    const std::pair<const char*, bool> tables[] = {
+        {"LevelParams", balance.LevelParams.empty()},
+        {"CarParams", balance.CarParams.empty()},
+        {"CapsForCarLevel", balance.CapsForCarLevel.empty()},
+        {"Progressions", balance.Progressions.empty()},
+    };
+    std::vector<std::string> missing;
+    for (const auto& [name, empty] : tables) {
+        if (empty) missing.emplace_back(name);
+    }
+    return missing;
+}
+
 std::vector<std::string> BalanceValidator::Validate(const GameBalance& balance) {
     balance_validator_detail::Violations violations;
+    for (const std::string& table : MissingTables(balance))
+        violations.Add(table + ": the table is missing or has no rows; the game needs it, so the balance is refused");
     balance_validator_detail::CheckConstants(balance, violations);
     balance_validator_detail::CheckCars(balance, violations);
     balance_validator_detail::CheckStreets(balance, violations);

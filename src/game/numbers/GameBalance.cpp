@@ -105,6 +105,15 @@ std::shared_ptr<GameBalance> GameBalance::FromJsonText(std::string_view text, st
     return balance;
 }
 
+std::string GameBalance::MissingTablesProblem() const {
+    const std::vector<std::string> missing = BalanceValidator::MissingTables(*this);
+    if (missing.empty()) return {};
+    std::string names;
+    for (const std::string& table : missing)
+        names += (names.empty() ? "" : ", ") + table;
+    return "the balance has no " + names + (missing.size() == 1 ? " (a table" : " (tables") + " the game needs)";
+}
+
 std::shared_ptr<const GameBalance> GameBalance::LoadForSession() {
     Context& context = Context::Current();
     std::shared_ptr<const GameBalance> balance = context.Get<game_balance_detail::BalanceSlot>().balance;
@@ -119,6 +128,11 @@ std::shared_ptr<const GameBalance> GameBalance::LoadForSession() {
                 if (!balance) engine::Log::Error(file + ": " + error);
                 for (const std::string& line : skipped)
                     engine::Log::Warning(file + ": " + line + " (the default is kept)");
+                // A balance without a table the game plays from would sell everything for nothing.
+                if (const std::string problem = balance ? balance->MissingTablesProblem() : ""; !problem.empty()) {
+                    engine::Log::Error(file + ": " + problem + ", so it is not used and every tuning number is 0");
+                    return nullptr;
+                }
             }
         }
     }

@@ -250,8 +250,12 @@ public:
     static void Use(std::shared_ptr<const GameBalance> balance);
     /// The loading step: the balance given with `Use` (a test, a balance named on the command line), else the
     /// asset from the resources, else "GameBalance.json" under the assets folder. The balance found is used
-    /// and validated, every violation logged; a missing or unreadable asset is logged and gives null.
+    /// and validated, every violation logged; a missing or unreadable asset, or one without a table the game
+    /// needs (`MissingTablesProblem`), is logged and gives null.
     static std::shared_ptr<const GameBalance> LoadForSession();
+    /// Empty when the balance has every table the game plays from; else what is wrong, naming each missing
+    /// table ("the balance has no CarParams (a table the game needs)"). Such a balance is not used.
+    std::string MissingTablesProblem() const;
     /// Reads an asset text; null with `error` set when it is not a balance object. Members that are present
     /// but of the wrong kind keep their defaults and are listed in `skipped` when given.
     static std::shared_ptr<GameBalance> FromJsonText(std::string_view text, std::string* error,

@@ -289,6 +289,11 @@ private:
         const std::string path = "/patterns";
         if (!patterns.IsObject()) return Fail(path, "\"patterns\" must be an object of named patterns");
         if (patterns.AsObject().empty()) return Fail(path, "\"patterns\" names no pattern");
+        if (patterns.AsObject().size() > StreetTemplate::MAX_PATTERNS) {
+            const std::string& extra = patterns.AsObject()[StreetTemplate::MAX_PATTERNS].first;
+            return Fail(Child(path, extra), "a street has at most " + std::to_string(StreetTemplate::MAX_PATTERNS) +
+                                                " patterns; pattern " + Quote(extra) + " is one too many");
+        }
         for (const engine::JsonValue::Member& member : patterns.AsObject()) {
             const std::string patternPath = Child(path, member.first);
             const std::string where = "pattern " + Quote(member.first);
@@ -323,6 +328,12 @@ private:
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const std::string pointPath = Child(kindPath, i);
                 const std::string what = where + " " + std::string(member.first) + " point " + std::to_string(i + 1);
+                if (pattern.Points.size() == StreetTemplate::MAX_PATTERN_POINTS) {
+                    // Every tile of the pattern builds each point: a long list multiplies by the tiles.
+                    return Fail(pointPath, where + " has more than " +
+                                               std::to_string(StreetTemplate::MAX_PATTERN_POINTS) +
+                                               " points; a pattern has at most that many, of all kinds together");
+                }
                 engine::Vector3 position;
                 if (!Vector(list[i], pointPath, what, position)) return false;
                 if (std::fabs(position.x) > MAX_POINT_ACROSS || position.y < MIN_POINT_HEIGHT ||
@@ -342,6 +353,11 @@ private:
         if (list.size() < 3)
             return Fail(path, "a street needs at least 3 tiles (two behind the car and one ahead), not " +
                                   std::to_string(list.size()));
+        if (list.size() > StreetTemplate::MAX_TILES)
+            return Fail(Child(path, StreetTemplate::MAX_TILES),
+                        "a street has at most " + std::to_string(StreetTemplate::MAX_TILES) + " tiles, not " +
+                            std::to_string(list.size()) + "; this is tile " +
+                            std::to_string(StreetTemplate::MAX_TILES + 1));
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string tilePath = Child(path, i);
             const std::string where = "tile " + std::to_string(i + 1);
@@ -396,6 +412,11 @@ private:
         const std::string path = "/wayPoints";
         if (!wayPoints.IsArray()) return Fail(path, "\"wayPoints\" must be a list of path nodes");
         const engine::JsonValue::Array& list = wayPoints.AsArray();
+        if (list.size() > StreetTemplate::MAX_WAY_POINTS)
+            return Fail(Child(path, StreetTemplate::MAX_WAY_POINTS),
+                        "a street has at most " + std::to_string(StreetTemplate::MAX_WAY_POINTS) + " path nodes, not " +
+                            std::to_string(list.size()) + "; this is node " +
+                            std::to_string(StreetTemplate::MAX_WAY_POINTS + 1));
         std::set<std::string> ids;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string nodePath = Child(path, i);
@@ -465,6 +486,12 @@ const StreetPattern* StreetTemplate::FindPattern(std::string_view name) const {
 
 std::optional<StreetTemplate> StreetTemplate::Parse(std::string_view fileName, std::string_view text,
                                                     std::string& error, std::optional<std::int32_t> expectedId) {
+    // Read before anything else: a file past the limit is not parsed at all.
+    if (text.size() > MAX_FILE_BYTES) {
+        error = std::string(fileName) + ":1: the file has " + std::to_string(text.size()) +
+                " bytes; a street file has at most " + std::to_string(MAX_FILE_BYTES) + " (1 MiB)";
+        return std::nullopt;
+    }
     return street_template_detail::Reader(fileName, text, error).Read(expectedId);
 }
 

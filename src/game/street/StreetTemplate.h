@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,16 @@ struct StreetWayPoint {
 ///
 /// A plain value made by `Parse`, which hands back a complete, validated street or nothing at all.
 struct StreetTemplate {
+    /// Limits of a street file, far above the shipped streets (about 2 KB, 6 tiles, 3 patterns of at most 8
+    /// points, 8 path nodes): every tile builds its pattern's points, so a runaway file would otherwise cost
+    /// memory by the tile times the point.
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+    static constexpr std::size_t MAX_TILES = 32;
+    static constexpr std::size_t MAX_PATTERNS = 32;
+    /// Points of one pattern, of all kinds together.
+    static constexpr std::size_t MAX_PATTERN_POINTS = 128;
+    static constexpr std::size_t MAX_WAY_POINTS = 256;
+
     std::int32_t Id = 0;
     /// The length of one tile along the street; consecutive tiles are exactly this far apart.
     float TileLength = 0.0f;
