@@ -66,27 +66,39 @@ void LineAndColumn(std::string_view text, std::size_t offset, JsonParseError& er
     }
 }
 
+// Follows a scan of JSON text through its strings: fed every character in order, it says whether that
+// character belongs to a string (its quotes included), so brackets and digits inside texts are passed over.
+class StringTracker {
+public:
+    bool InString(char c) {
+        if (_inString) {
+            if (_escaped) {
+                _escaped = false;
+            } else if (c == '\\') {
+                _escaped = true;
+            } else if (c == '"') {
+                _inString = false;
+            }
+            return true;
+        }
+        if (c == '"') _inString = true;
+        return _inString;
+    }
+
+private:
+    bool _inString = false;
+    bool _escaped = false;
+};
+
 // The offset of the first bracket that opens a level deeper than `maxDepth`, or npos. Brackets inside strings do
 // not count; for a text that is valid up to that bracket this is exactly the parser's nesting.
 std::size_t FindTooDeep(std::string_view text, int maxDepth) {
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
+    StringTracker strings;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+        if (strings.InString(c)) continue;
+        if (c == '[' || c == '{') {
             if (++depth > maxDepth) return i;
         } else if (c == ']' || c == '}') {
             --depth;
@@ -174,24 +186,10 @@ struct NumberOverflows {
 NumberOverflows FindNumberOverflows(std::string_view text) {
     NumberOverflows found;
     std::size_t numbers = 0;
-    bool inString = false;
-    bool escaped = false;
+    StringTracker strings;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-            continue;
-        }
+        if (strings.InString(c)) continue;
         if (c != '-' && (c < '0' || c > '9')) continue;
         const std::size_t length = NumberLength(text, i);
         if (length == 0) continue;
