@@ -24,7 +24,7 @@ enum class SaveLoadOutcome : std::int32_t {
     Fresh = 1,
     /// The stored save read and was copied into the models.
     Loaded = 2,
-    /// The stored save was damaged; it was kept aside and the backup was restored.
+    /// The stored save (or the whole preference file) was damaged; it was kept aside and a backup was restored.
     RestoredFromBackup = 3,
     /// The stored save (or the whole preference file) was damaged and no good backup was there: a new game.
     LostDamaged = 4,
