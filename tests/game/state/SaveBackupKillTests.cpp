@@ -248,7 +248,8 @@ TEST(SaveBackupKill, RandomKillsDuringTheBackupsWriteLoseNothing) {
     WriteFile(folder.path / FilePreferenceMedium::FILE_NAME, SaveFile(PlayedSave(MAIN_SOFT)));
     const std::string begins = "prefs.backup.json writing";
 
-    // How long a start takes from the backup's first step to the child's exit, to spread the kills over it.
+    // How long the backup's write takes; the kills are spread over twice that, so about half of them land inside
+    // it and the others in the loading save after it.
     auto clock = std::chrono::steady_clock::now;
     std::chrono::microseconds span{};
     {
@@ -256,8 +257,10 @@ TEST(SaveBackupKill, RandomKillsDuringTheBackupsWriteLoseNothing) {
         ASSERT_GE(child.pid, 0);
         ASSERT_FALSE(ReadSteps(child.reportFd, begins).empty());
         const auto began = clock();
+        ASSERT_EQ(ReadSteps(child.reportFd, "prefs.backup.json folder synced").back(),
+                  "prefs.backup.json folder synced");
+        span = 2 * std::chrono::duration_cast<std::chrono::microseconds>(clock() - began);
         ReadSteps(child.reportFd);
-        span = std::chrono::duration_cast<std::chrono::microseconds>(clock() - began);
         ASSERT_FALSE(WasKilled(child));
     }
     ASSERT_EQ(GoodBackups(folder.path), 1);
@@ -265,7 +268,7 @@ TEST(SaveBackupKill, RandomKillsDuringTheBackupsWriteLoseNothing) {
     std::mt19937 random(20250102u);
     double soft = SoftIn(folder.path, FilePreferenceMedium::FILE_NAME);
     int kills = 0;
-    for (int round = 0; round < 80; ++round) {
+    for (int round = 0; round < 60; ++round) {
         const Child child = Fork(folder.path, 0);
         ASSERT_GE(child.pid, 0);
         const std::vector<std::string> seen = ReadSteps(child.reportFd, begins);
@@ -281,7 +284,7 @@ TEST(SaveBackupKill, RandomKillsDuringTheBackupsWriteLoseNothing) {
         ASSERT_GE(now, soft) << "the progress went back";
         soft = now;
     }
-    EXPECT_GE(kills, 20) << "the kills must land inside the start";
+    EXPECT_GE(kills, 50) << "the kills must land inside the start";
     NextStartPlays(folder.path, soft);
 }
 
