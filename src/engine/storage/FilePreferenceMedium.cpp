@@ -1,229 +1,77 @@
 #include "engine/storage/FilePreferenceMedium.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/JsonValue.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace engine {
 
 namespace file_preference_detail {
 
-constexpr const char* FILE_NAME = "prefs.json";
-constexpr const char* TEMP_SUFFIX = ".tmp";
-constexpr const char* DAMAGED_INFIX = ".damaged-";
-// Far more copies than a player could ever collect in one second; past that the name search gives up.
-constexpr int MAX_DAMAGED_SUFFIX = 10000;
-
 std::function<void()>& BeforeRenameHook() {
     static std::function<void()> hook;
     return hook;
 }
 
-std::string ErrnoText(int code) {
-    return std::strerror(code);
+std::function<void(std::string_view)>& StepHook() {
+    static std::function<void(std::string_view)> hook;
+    return hook;
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
-
-// "YYYYMMDD-HHMMSS" of a real clock reading; an impossible reading names the file as the first moment instead.
-std::string DamagedStamp(const DateTime& now) {
-    const DateTime shown = now.IsValid() ? now : DateTime::MinValue();
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d-%02d%02d%02d", shown.year, shown.month, shown.day, shown.hour,
-                  shown.minute, static_cast<int>(shown.second));
-    return buffer;
-}
-
-bool PathTaken(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
-}
-
-// Reads a whole file; false with `error` set when it cannot.
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open " + path + ": " + ErrnoText(errno);
-        return false;
-    }
-    text.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = "cannot read " + path + ": " + ErrnoText(errno);
-            ::close(fd);
-            return false;
-        }
-        if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-        // The size was checked before reading; a file that grows meanwhile is still refused past the cap.
-        if (text.size() > static_cast<std::size_t>(FilePreferenceMedium::MAX_FILE_BYTES)) break;
-    }
-    ::close(fd);
-    return true;
-}
-
-// Writes `text` to `path` (created or truncated) and syncs it to the disk.
-bool WriteAndSync(const std::string& path, const std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot write " + path + ": " + ErrnoText(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            error = "cannot write " + path + ": " + ErrnoText(wrote < 0 ? errno : EIO);
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    if (::fsync(fd) != 0) {
-        error = "cannot sync " + path + ": " + ErrnoText(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = "cannot close " + path + ": " + ErrnoText(errno);
-        return false;
-    }
-    return true;
-}
-
-// Makes the rename itself durable. A platform that cannot open or sync a folder (some file systems, the web
-// build's host bridge) still has the renamed file; only a real I/O failure counts as a failed flush.
-bool SyncFolder(const std::string& folder, std::string& error) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return true;
-    const int result = ::fsync(fd);
-    const int code = errno;
-    ::close(fd);
-    if (result == 0 || code == EINVAL || code == ENOTSUP || code == EOPNOTSUPP || code == EBADF) return true;
-    error = "cannot sync the folder " + folder + ": " + ErrnoText(code);
-    return false;
+void Step(const std::string& file, const char* what) {
+    if (const auto& hook = StepHook()) hook(file + " " + what);
 }
 
 }  // namespace file_preference_detail
 
 FilePreferenceMedium::FilePreferenceMedium(std::string dataDir, std::function<DateTime()> realLocalNow)
-    : _dataDir(std::move(dataDir)), _realLocalNow(std::move(realLocalNow)) {
-    _filePath = file_preference_detail::JoinPath(_dataDir, file_preference_detail::FILE_NAME);
-    _tempPath = _filePath + file_preference_detail::TEMP_SUFFIX;
-}
+    : _dataDir(std::move(dataDir)),
+      _main(_dataDir, FILE_NAME),
+      _backup(_dataDir, BACKUP_FILE_NAME),
+      _olderBackup(_dataDir, OLDER_BACKUP_FILE_NAME),
+      _realLocalNow(std::move(realLocalNow)) {}
 
 void FilePreferenceMedium::SetBeforeRenameHookForTests(std::function<void()> hook) {
     file_preference_detail::BeforeRenameHook() = std::move(hook);
 }
 
-bool FilePreferenceMedium::EnsureFolder(std::string& error) const {
-    if (_dataDir.empty()) return true;
-    std::error_code ec;
-    if (std::filesystem::is_directory(_dataDir, ec)) return true;
-    std::filesystem::create_directories(_dataDir, ec);
-    if (!ec && std::filesystem::is_directory(_dataDir, ec)) return true;
-    error = "cannot create the data folder " + _dataDir + ": " + (ec ? ec.message() : "not a folder");
-    return false;
+void FilePreferenceMedium::SetStepHookForTests(std::function<void(std::string_view step)> hook) {
+    file_preference_detail::StepHook() = std::move(hook);
 }
 
-std::string FilePreferenceMedium::KeepDamagedFile(std::string& error) const {
-    const DateTime now = _realLocalNow ? _realLocalNow() : DateTime::MinValue();
-    const std::string base = std::string(file_preference_detail::FILE_NAME) + file_preference_detail::DAMAGED_INFIX +
-                             file_preference_detail::DamagedStamp(now);
-    for (int copy = 1; copy <= file_preference_detail::MAX_DAMAGED_SUFFIX; ++copy) {
-        const std::string name = copy == 1 ? base : base + "-" + std::to_string(copy);
-        const std::string path = file_preference_detail::JoinPath(_dataDir, name);
-        if (file_preference_detail::PathTaken(path)) continue;
-        if (::rename(_filePath.c_str(), path.c_str()) != 0) {
-            error = "cannot rename " + _filePath + " to " + name + ": " + file_preference_detail::ErrnoText(errno);
-            return {};
-        }
-        return name;
-    }
-    error = "cannot keep " + _filePath + " aside: every name from " + base + " on is taken";
-    return {};
+DateTime FilePreferenceMedium::RealNow() const {
+    return _realLocalNow ? _realLocalNow() : DateTime::MinValue();
 }
 
 PreferenceLoad FilePreferenceMedium::Load() {
     PreferenceLoad load;
     _refuseWrites.clear();
     std::string error;
-    if (!EnsureFolder(error)) {
+    if (!PreferenceFile::EnsureFolder(_dataDir, error)) {
         Log::Error(error);
         return load;
     }
-
-    struct stat info {};
-    if (::stat(_filePath.c_str(), &info) != 0) {
-        if (errno == ENOENT) return load;  // a first start
-        _refuseWrites = "cannot read " + _filePath + ": " + file_preference_detail::ErrnoText(errno);
-        Log::Error(_refuseWrites + "; the preferences start empty and will not overwrite it");
-        return load;
-    }
-
-    // Why the file is damaged, as "FILE:LINE: what" or "FILE: what"; empty while it is sound.
-    std::string damage;
-    if (!S_ISREG(info.st_mode)) {
-        damage = _filePath + ": not a regular file";
-    } else if (static_cast<std::int64_t>(info.st_size) > MAX_FILE_BYTES) {
-        damage = _filePath + ": larger than 16 MiB";
-    } else {
-        std::string text;
-        if (!file_preference_detail::ReadWholeFile(_filePath, text, error)) {
-            _refuseWrites = error;
-            Log::Error(error + "; the preferences start empty and will not overwrite it");
+    PreferenceFileReading reading = _main.Read();
+    switch (reading.status) {
+        case PreferenceFileReading::Status::Missing:  // a first start
             return load;
-        }
-        JsonParseError parseError;
-        std::optional<JsonValue> parsed;
-        if (text.size() > static_cast<std::size_t>(MAX_FILE_BYTES)) {
-            damage = _filePath + ": larger than 16 MiB";
-        } else if (!(parsed = JsonValue::Parse(text, parseError))) {
-            damage = _filePath + ":" + std::to_string(parseError.line) + ": " + parseError.reason + " (column " +
-                     std::to_string(parseError.column) + ")";
-        } else if (!parsed->IsObject()) {
-            damage = _filePath + ": not a JSON object";
-        } else {
-            for (const auto& [key, value] : parsed->AsObject()) {
-                if (!value.IsString()) {
-                    damage = _filePath + ": the value of \"" + key + "\" is not a text";
-                    break;
-                }
-            }
-            if (damage.empty()) {
-                load.entries.reserve(parsed->AsObject().size());
-                for (auto& [key, value] : parsed->AsObject())
-                    load.entries.emplace_back(std::move(key), value.AsString());
-                return load;
-            }
-        }
+        case PreferenceFileReading::Status::Read:
+            load.entries = std::move(reading.entries);
+            return load;
+        case PreferenceFileReading::Status::Unreadable:
+            _refuseWrites = reading.problem;
+            Log::Error(reading.problem + "; the preferences start empty and will not overwrite it");
+            return load;
+        case PreferenceFileReading::Status::Damaged:
+            break;
     }
-
-    const std::string kept = KeepDamagedFile(error);
+    const std::string kept = _main.KeepAside(RealNow(), error);
     if (kept.empty()) {
         _refuseWrites = error;
-        Log::Error(damage + "; " + error + "; the preferences start empty and will not overwrite it");
+        Log::Error(reading.problem + "; " + error + "; the preferences start empty and will not overwrite it");
         return load;
     }
-    Log::Warning(damage + "; kept as " + kept + " and the preferences start empty");
+    Log::Warning(reading.problem + "; kept as " + kept + " and the preferences start empty");
     load.damaged = true;
     load.damagedFileName = kept;
     return load;
@@ -231,24 +79,89 @@ PreferenceLoad FilePreferenceMedium::Load() {
 
 bool FilePreferenceMedium::Store(const PreferenceEntries& entries, std::string& error) {
     if (!_refuseWrites.empty()) {
-        error = "not overwriting " + _filePath + " (" + _refuseWrites + ")";
+        error = "not overwriting " + _main.Path() + " (" + _refuseWrites + ")";
         return false;
     }
-    if (!EnsureFolder(error)) return false;
-
-    JsonValue::Object members;
-    members.reserve(entries.size());
-    for (const auto& [key, value] : entries)
-        members.emplace_back(key, JsonValue(value));
-    const std::string text = JsonValue(std::move(members)).Dump();
-
-    if (!file_preference_detail::WriteAndSync(_tempPath, text, error)) return false;
+    if (!PreferenceFile::EnsureFolder(_dataDir, error)) return false;
+    file_preference_detail::Step(_main.Name(), "writing");
+    if (!_main.WriteTemp(entries, error)) return false;
+    file_preference_detail::Step(_main.Name(), "tmp written");
     if (const auto& hook = file_preference_detail::BeforeRenameHook()) hook();
-    if (::rename(_tempPath.c_str(), _filePath.c_str()) != 0) {
-        error = "cannot rename " + _tempPath + " to " + _filePath + ": " + file_preference_detail::ErrnoText(errno);
+    if (!_main.ReplaceWithTemp(error)) return false;
+    file_preference_detail::Step(_main.Name(), "renamed");
+    if (!PreferenceFile::SyncFolder(_dataDir, error)) return false;
+    file_preference_detail::Step(_main.Name(), "folder synced");
+    return true;
+}
+
+std::vector<PreferenceBackup> FilePreferenceMedium::LoadBackups() {
+    std::vector<PreferenceBackup> backups;
+    for (const PreferenceFile* file : {&_backup, &_olderBackup}) {
+        PreferenceFileReading reading = file->Read();
+        if (reading.status == PreferenceFileReading::Status::Read) {
+            backups.push_back({file->Name(), std::move(reading.entries)});
+        } else if (reading.status == PreferenceFileReading::Status::Unreadable) {
+            Log::Error(reading.problem + "; the backup is left where it is");
+        } else if (reading.status == PreferenceFileReading::Status::Damaged) {
+            std::string error;
+            const std::string kept = file->KeepAside(RealNow(), error);
+            if (kept.empty())
+                Log::Error(reading.problem + "; " + error);
+            else
+                Log::Warning(reading.problem + "; kept as " + kept);
+        }
+    }
+    return backups;
+}
+
+bool FilePreferenceMedium::ClearForReplace(const PreferenceFile& file, const BackupCheck& stillGood, bool& good,
+                                           std::string& error) {
+    good = false;
+    PreferenceFileReading reading = file.Read();
+    if (reading.status == PreferenceFileReading::Status::Missing) return true;
+    if (reading.status == PreferenceFileReading::Status::Unreadable) {
+        error = "not replacing " + file.Path() + " (" + reading.problem + ")";
         return false;
     }
-    return file_preference_detail::SyncFolder(_dataDir, error);
+    if (reading.status == PreferenceFileReading::Status::Read) {
+        if (!stillGood || stillGood(reading.entries)) {
+            good = true;
+            return true;
+        }
+        reading.problem = file.Path() + ": its backup fails the check of what it holds";
+    }
+    const std::string kept = file.KeepAside(RealNow(), error);
+    if (kept.empty()) return false;
+    Log::Warning(reading.problem + "; kept as " + kept);
+    file_preference_detail::Step(file.Name(), "kept aside");
+    return true;
+}
+
+bool FilePreferenceMedium::StoreBackup(const PreferenceEntries& entries, const BackupCheck& stillGood,
+                                       std::string& error) {
+    if (!PreferenceFile::EnsureFolder(_dataDir, error)) return false;
+    // The new copy is whole on the disk before any backup moves, so a failed write changes nothing.
+    file_preference_detail::Step(_backup.Name(), "writing");
+    if (!_backup.WriteTemp(entries, error)) return false;
+    file_preference_detail::Step(_backup.Name(), "tmp written");
+
+    bool newestGood = false;
+    if (!ClearForReplace(_backup, stillGood, newestGood, error)) return false;
+    if (newestGood) {
+        // The older backup is the one the rotation drops; a damaged one is kept aside instead.
+        bool olderGood = false;
+        if (!ClearForReplace(_olderBackup, stillGood, olderGood, error)) return false;
+        if (!_backup.MoveOver(_olderBackup, error)) return false;
+        file_preference_detail::Step(_backup.Name(), "rotated");
+    }
+    // The rotation is durable before the newest name points at the new copy.
+    if (!PreferenceFile::SyncFolder(_dataDir, error)) return false;
+    file_preference_detail::Step(_backup.Name(), "rotation synced");
+    if (!_backup.ReplaceWithTemp(error)) return false;
+    file_preference_detail::Step(_backup.Name(), "renamed");
+    if (!PreferenceFile::SyncFolder(_dataDir, error)) return false;
+    file_preference_detail::Step(_backup.Name(), "folder synced");
+    return true;
 }
 
 }  // namespace engine

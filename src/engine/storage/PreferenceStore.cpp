@@ -64,6 +64,17 @@ bool PreferenceStore::Save() {
     return false;
 }
 
+std::vector<PreferenceBackup> PreferenceStore::Backups() {
+    return _medium.LoadBackups();
+}
+
+bool PreferenceStore::SaveBackup(const PreferenceEntries& entries, const BackupCheck& stillGood) {
+    std::string error;
+    if (_medium.StoreBackup(entries, stillGood, error)) return true;
+    Log::Error("the backup was not saved: " + error);
+    return false;
+}
+
 std::vector<std::string> PreferenceStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(_entries.size());

@@ -34,6 +34,12 @@ public:
     /// durable; the values stay in memory and the next `Save` tries again.
     bool Save();
 
+    /// The backups the medium keeps apart from the preferences, newest first, read from the medium at each call.
+    std::vector<PreferenceBackup> Backups();
+    /// Makes `entries` the newest backup; the medium rotates the previous ones, checking each one it replaces with
+    /// `stillGood`. Returns false and logs an error when the backup could not be made durable.
+    bool SaveBackup(const PreferenceEntries& entries, const BackupCheck& stillGood = {});
+
     /// The keys in their order.
     std::vector<std::string> Keys() const;
 

@@ -27,8 +27,10 @@ struct GameSaveState {
     SaveLoadOutcome outcome = SaveLoadOutcome::NotLoaded;
     bool loadRan = false;
     bool backedUp = false;
+    // The player was told this session that a save failed.
+    bool failureTold = false;
     std::int64_t saveCount = 0;
-    std::string pendingMessage;
+    std::vector<std::string> pendingMessages;
 };
 
 GameSaveState& State() {
@@ -50,6 +52,37 @@ std::shared_ptr<CitySnapshot> ReadLogged(const std::string& key, const std::stri
         engine::Log::Warning(key + ": " + line);
     if (!snapshot && error != nullptr) *error = why;
     return std::shared_ptr<CitySnapshot>(std::move(snapshot));
+}
+
+// A backup as the recovery tries it: where it is kept and the save text in it.
+struct BackupCandidate {
+    std::string source;
+    std::string text;
+};
+
+// Every backup with a save in it, newest first: the medium's backups, then the one older layouts kept in the store.
+std::vector<BackupCandidate> Backups(engine::PreferenceStore& prefs) {
+    std::vector<BackupCandidate> candidates;
+    for (const engine::PreferenceBackup& backup : prefs.Backups()) {
+        bool found = false;
+        for (const auto& [key, value] : backup.entries) {
+            if (key != GameSave::KEY) continue;
+            candidates.push_back({backup.name, value});
+            found = true;
+        }
+        if (!found) engine::Log::Warning(backup.name + ": holds no " + std::string(GameSave::KEY));
+    }
+    if (prefs.HasKey(GameSave::KEY_BACKUP))
+        candidates.push_back({std::string(GameSave::KEY_BACKUP), prefs.GetString(GameSave::KEY_BACKUP)});
+    return candidates;
+}
+
+// Whether a backup holds a save that reads: only such a backup is worth keeping when a newer one is written.
+bool HoldsGoodSave(const engine::PreferenceEntries& entries) {
+    for (const auto& [key, value] : entries) {
+        if (key == GameSave::KEY) return CitySnapshot::Read(value, Now()) != nullptr;
+    }
+    return false;
 }
 
 // Each part that read is copied into its live model; a part that is missing leaves the model as it started.
@@ -75,7 +108,7 @@ bool GameSave::Exists() {
 
 bool GameSave::BackupExists() {
     engine::PreferenceStore* prefs = Store();
-    return prefs != nullptr && prefs->HasKey(KEY_BACKUP);
+    return prefs != nullptr && (prefs->HasKey(KEY_BACKUP) || !prefs->Backups().empty());
 }
 
 std::shared_ptr<CitySnapshot> GameSave::Load(std::string* error) {
@@ -95,11 +128,11 @@ void GameSave::LoadSave() {
     engine::PreferenceStore* prefs = Store();
     if (!Exists()) {
         if (prefs != nullptr && prefs->StartedDamaged()) {
-            // The whole preference file did not read; the medium kept it aside, and the progress in it is lost.
-            engine::Log::Error("the preferences were damaged and kept as " + prefs->DamagedFileName() +
-                               "; a new game starts");
+            // The whole preference file did not read; the medium kept it aside. The backups live apart from it.
+            engine::Log::Error("the preferences were damaged and kept as " + prefs->DamagedFileName());
+            if (RestoreFromBackups()) return;
             state.outcome = SaveLoadOutcome::LostDamaged;
-            state.pendingMessage = std::string(LOST_TOKEN);
+            state.pendingMessages.emplace_back(LOST_TOKEN);
         } else {
             state.outcome = SaveLoadOutcome::Fresh;
         }
@@ -109,15 +142,16 @@ void GameSave::LoadSave() {
 
     // Read once, keeping the other parts of a save whose game model is damaged: they are the last resort below.
     std::string error;
-    std::shared_ptr<CitySnapshot> snapshot = game_save_detail::ReadLogged(
-        std::string(KEY), prefs->GetString(KEY), &error, CitySnapshot::WithoutGame::KeepOtherParts);
+    const std::string text = prefs->GetString(KEY);
+    std::shared_ptr<CitySnapshot> snapshot =
+        game_save_detail::ReadLogged(std::string(KEY), text, &error, CitySnapshot::WithoutGame::KeepOtherParts);
     if (snapshot && snapshot->GameDamage().empty()) {
         state.lastLoaded = snapshot;
         game_save_detail::CopyIntoModels(*snapshot);
         state.outcome = SaveLoadOutcome::Loaded;
         // The backup is the last save that read well, taken once per session before any play changes it.
         if (!state.backedUp) {
-            Backup();
+            WriteBackup(text);
             state.backedUp = true;
         }
         return;
@@ -132,24 +166,11 @@ void GameSave::LoadSave() {
 
     // The damaged text is kept, and made durable, before anything else is written over it.
     engine::Log::Error(std::string(KEY) + ": " + error + "; the text is kept as " + std::string(KEY_CORRUPT));
-    prefs->SetString(KEY_CORRUPT, prefs->GetString(KEY));
+    prefs->SetString(KEY_CORRUPT, text);
     prefs->Save();
 
-    if (BackupExists()) {
-        std::string backupError;
-        if (std::shared_ptr<CitySnapshot> backup =
-                game_save_detail::ReadLogged(std::string(KEY_BACKUP), prefs->GetString(KEY_BACKUP), &backupError)) {
-            Restore();
-            state.lastLoaded = backup;
-            game_save_detail::CopyIntoModels(*backup);
-            state.outcome = SaveLoadOutcome::RestoredFromBackup;
-            state.pendingMessage = std::string(RESTORED_TOKEN);
-            engine::Log::Warning("the save was restored from " + std::string(KEY_BACKUP));
-            return;
-        }
-        engine::Log::Error(std::string(KEY_BACKUP) + ": " + backupError + "; a new game starts");
-    }
-    state.pendingMessage = std::string(LOST_TOKEN);
+    if (RestoreFromBackups()) return;
+    state.pendingMessages.emplace_back(LOST_TOKEN);
     // A save whose only damage is its game model still holds parts that read: they are kept, and only the game
     // starts anew. It counts no time away, as a first start does: the new game was never away.
     if (parts) {
@@ -159,6 +180,37 @@ void GameSave::LoadSave() {
         return;
     }
     state.outcome = SaveLoadOutcome::LostDamaged;
+}
+
+bool GameSave::RestoreFromBackups() {
+    engine::PreferenceStore* prefs = Store();
+    if (prefs == nullptr) return false;
+    for (const game_save_detail::BackupCandidate& backup : game_save_detail::Backups(*prefs)) {
+        std::string error;
+        std::shared_ptr<CitySnapshot> snapshot =
+            game_save_detail::ReadLogged(backup.source + ": " + std::string(KEY), backup.text, &error);
+        if (!snapshot) {
+            engine::Log::Error(backup.source + ": " + std::string(KEY) + ": " + error);
+            continue;
+        }
+        prefs->SetString(KEY, backup.text);
+        prefs->Save();
+        auto& state = State();
+        state.lastLoaded = snapshot;
+        game_save_detail::CopyIntoModels(*snapshot);
+        state.outcome = SaveLoadOutcome::RestoredFromBackup;
+        state.pendingMessages.emplace_back(RESTORED_TOKEN);
+        engine::Log::Warning("the save was restored from " + backup.source);
+        return true;
+    }
+    engine::Log::Error("no backup holds a save that reads; a new game starts");
+    return false;
+}
+
+void GameSave::WriteBackup(const std::string& text) {
+    engine::PreferenceStore* prefs = Store();
+    if (prefs == nullptr) return;
+    prefs->SaveBackup({{std::string(KEY), text}}, &game_save_detail::HoldsGoodSave);
 }
 
 bool GameSave::Save() {
@@ -182,8 +234,16 @@ bool GameSave::Save(CitySnapshot& snapshot) {
     engine::PreferenceStore* prefs = Store();
     if (prefs == nullptr) return false;
     prefs->SetString(KEY, snapshot.Write());
-    if (!prefs->Save()) return false;
-    ++State().saveCount;
+    auto& state = State();
+    if (!prefs->Save()) {
+        // Once a session is enough: the game plays on, and the next save tries again.
+        if (!state.failureTold) {
+            state.failureTold = true;
+            state.pendingMessages.emplace_back(SAVE_FAILED_TOKEN);
+        }
+        return false;
+    }
+    ++state.saveCount;
     return true;
 }
 
@@ -206,16 +266,24 @@ void GameSave::DeleteSave() {
 
 void GameSave::Backup() {
     if (!Exists()) return;
-    engine::PreferenceStore* prefs = Store();
-    prefs->SetString(KEY_BACKUP, prefs->GetString(KEY));
-    prefs->Save();
+    const std::string text = Store()->GetString(KEY);
+    std::string error;
+    if (CitySnapshot::Read(text, game_save_detail::Now(), &error) == nullptr) {
+        engine::Log::Error(std::string(KEY) + ": " + error + "; it does not replace the backup");
+        return;
+    }
+    WriteBackup(text);
 }
 
 void GameSave::Restore() {
-    if (!BackupExists()) return;
     engine::PreferenceStore* prefs = Store();
-    prefs->SetString(KEY, prefs->GetString(KEY_BACKUP));
-    prefs->Save();
+    if (prefs == nullptr) return;
+    for (const game_save_detail::BackupCandidate& backup : game_save_detail::Backups(*prefs)) {
+        if (CitySnapshot::Read(backup.text, game_save_detail::Now()) == nullptr) continue;
+        prefs->SetString(KEY, backup.text);
+        prefs->Save();
+        return;
+    }
 }
 
 bool GameSave::HasLoadedSnapshot() {
@@ -248,19 +316,22 @@ std::int64_t GameSave::SaveCount() {
 }
 
 std::string GameSave::PendingMessage() {
-    return State().pendingMessage;
+    const auto& waiting = State().pendingMessages;
+    return waiting.empty() ? std::string() : waiting.front();
 }
 
 void GameSave::ShowPendingMessage() {
     auto& state = State();
-    if (state.pendingMessage.empty() || !GameUI::IsInitialized()) return;
-    const std::string text = Localization::Localized(state.pendingMessage);
-    if (MessageContainer* messages = GameUI::Get<MessageContainer>()) {
-        messages->Show(text);
-    } else {
-        engine::Log::Warning("no message layer to tell the player: " + text);
+    if (state.pendingMessages.empty() || !GameUI::IsInitialized()) return;
+    for (const std::string& token : state.pendingMessages) {
+        const std::string text = Localization::Localized(token);
+        if (MessageContainer* messages = GameUI::Get<MessageContainer>()) {
+            messages->Show(text);
+        } else {
+            engine::Log::Warning("no message layer to tell the player: " + text);
+        }
     }
-    state.pendingMessage.clear();
+    state.pendingMessages.clear();
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ enum class SaveLoadOutcome : std::int32_t {
     Fresh = 1,
     /// The stored save read and was copied into the models.
     Loaded = 2,
-    /// The stored save was damaged; it was kept aside and the backup was restored.
+    /// The stored save (or the whole preference file) was damaged; it was kept aside and a backup was restored.
     RestoredFromBackup = 3,
     /// The stored save (or the whole preference file) was damaged and no good backup was there: a new game.
     LostDamaged = 4,
@@ -39,9 +39,11 @@ enum class SaveLoadOutcome : std::int32_t {
 /// A static facade over the current game context (its state lives in the context, so two sessions in one
 /// process do not share it): the loader calls `LoadSave` (state `LoadingSave`) and `Save` (state `Finishing`),
 /// the frame loop calls `Update` every played frame, the focus handler calls `Save` when the game goes to the
-/// background. The text lives in the engine's preference store under `KEY`; `Backup` keeps a copy of the last
-/// save that read well under `KEY_BACKUP`, and a save that does not read is kept under `KEY_CORRUPT` before
-/// anything is written, so a damaged save is never overwritten without a copy.
+/// background. The text lives in the engine's preference store under `KEY`. Once per session the save read at the
+/// start, when it reads well, becomes the newest of the backups the preference medium keeps apart from the store;
+/// older layouts kept one backup in the store itself under `KEY_BACKUP`, which is still read. A save that does not
+/// read is kept under `KEY_CORRUPT` before anything is written, so a damaged save is never overwritten without a
+/// copy, and the backups are tried newest first.
 class GameSave {
 public:
     static constexpr std::string_view KEY = "city_snapshot";
@@ -57,29 +59,35 @@ public:
     /// The texts the player reads after a damaged save was restored from the backup, or replaced by a new game.
     static constexpr std::string_view RESTORED_TOKEN = "save_restored";
     static constexpr std::string_view LOST_TOKEN = "save_lost";
+    /// The text the player reads, once a session, when a save could not be written.
+    static constexpr std::string_view SAVE_FAILED_TOKEN = "save_failed";
 
-    /// Reads the stored snapshot into the models: a damaged one is kept aside and the backup tried, a good one
-    /// is copied in and backed up once. When no backup restores a save whose only damage is its game model, the
-    /// save's other parts are still copied in. Nothing is copied on a first start.
+    /// Reads the stored snapshot into the models: a damaged one (or a damaged preference file) is kept aside and
+    /// the backups tried, newest first; a good one is copied in and backed up once. When no backup restores a save
+    /// whose only damage is its game model, the save's other parts are still copied in. Nothing is copied on a
+    /// first start.
     static void LoadSave();
     /// Writes the snapshot of the registered models now. Refused (false, nothing written) before `LoadSave` has
     /// run in this session, so that an early save cannot write a fresh game over the stored one, and when no game
     /// model is registered. False too when the store could not flush.
     static bool Save();
-    /// Writes `snapshot`'s text under `KEY` and flushes the store.
+    /// Writes `snapshot`'s text under `KEY` and flushes the store. The first flush of a session that fails tells
+    /// the player; the game plays on and the next save tries again.
     static bool Save(CitySnapshot& snapshot);
     /// The automatic save countdown; a delay of 0 switches it off.
     static void Update(float deltaTime);
 
     static bool Exists();
+    /// Whether any backup is kept: in the medium, or in the store under `KEY_BACKUP`.
     static bool BackupExists();
     /// Reads and checks the stored text; null when there is none or when it is damaged (`error` then says why).
     /// A snapshot that reads becomes `LastLoaded`.
     static std::shared_ptr<CitySnapshot> Load(std::string* error = nullptr);
     static void DeleteSave();
-    /// Copies the stored save to the backup, when there is one.
+    /// Makes the stored save the newest backup, when there is one and it reads; a save that does not read never
+    /// replaces a backup.
     static void Backup();
-    /// Copies the backup back over the save, when there is one.
+    /// Copies the newest backup that reads back over the save, when there is one.
     static void Restore();
 
     /// Whether loading read a snapshot, and the time that snapshot was written.
@@ -94,12 +102,16 @@ public:
     static void SetSaveDelay(float seconds);
     /// Snapshots written by this session (every successful `Save`).
     static std::int64_t SaveCount();
-    /// The message token waiting for the interface after a damaged save, empty when none.
+    /// The first message token waiting for the interface (after a damaged save or a failed one), empty when none.
     static std::string PendingMessage();
 
 private:
     static engine::PreferenceStore* Store();
     static void ShowPendingMessage();
+    /// Copies the newest backup that reads over the save and into the models; false when none reads.
+    static bool RestoreFromBackups();
+    /// Makes `text`, a save that read, the newest backup.
+    static void WriteBackup(const std::string& text);
 };
 
 }  // namespace game

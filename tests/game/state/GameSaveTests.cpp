@@ -58,6 +58,13 @@ std::string Stored(engine::MemoryPreferenceMedium& medium, const std::string& ke
     return value != nullptr ? *value : std::string();
 }
 
+// The save in the newest backup the medium keeps, empty when there is none.
+std::string NewestBackup(const engine::MemoryPreferenceMedium& medium) {
+    if (medium.Backups().empty()) return {};
+    const std::string* value = DurableValue(medium.Backups().front().entries, KEY);
+    return value != nullptr ? *value : std::string();
+}
+
 void SetStored(engine::MemoryPreferenceMedium& medium, const std::string& key, const std::string& value) {
     engine::PreferenceEntries entries = medium.Durable();
     bool found = false;
@@ -68,7 +75,7 @@ void SetStored(engine::MemoryPreferenceMedium& medium, const std::string& key, c
         }
     }
     if (!found) entries.emplace_back(key, value);
-    medium = engine::MemoryPreferenceMedium(entries);
+    medium.SetDurable(entries);
 }
 
 TEST(GameSave, AFreshStartWritesASaveDuringLoadingThatTheNextStartFinds) {
@@ -185,7 +192,7 @@ TEST(GameSave, ASaveThatReadsIsBackedUpOncePerSession) {
     {
         SaveTestGame first(medium);
         ASSERT_TRUE(first.Boot());
-        EXPECT_EQ(DurableValue(medium.Durable(), KEY_BACKUP), nullptr) << "a first start has nothing to back up";
+        EXPECT_TRUE(medium.Backups().empty()) << "a first start has nothing to back up";
         PlaySome(first);
         game::ContextScope scope(first.Context());
         ASSERT_TRUE(GameSave::Save());
@@ -193,10 +200,11 @@ TEST(GameSave, ASaveThatReadsIsBackedUpOncePerSession) {
     const std::string readAtStart = Stored(medium, KEY);
     SaveTestGame second(medium);
     ASSERT_TRUE(second.Boot());
-    EXPECT_EQ(Stored(medium, KEY_BACKUP), readAtStart);
+    EXPECT_EQ(NewestBackup(medium), readAtStart);
     second.Frames(400);  // two autosaves
     EXPECT_NE(Stored(medium, KEY), readAtStart);
-    EXPECT_EQ(Stored(medium, KEY_BACKUP), readAtStart) << "the backup stays the save read at start";
+    EXPECT_EQ(NewestBackup(medium), readAtStart) << "the backup stays the save read at start";
+    EXPECT_EQ(DurableValue(medium.Durable(), KEY_BACKUP), nullptr) << "the backup is kept apart from the save";
 }
 
 // Damaged stored texts: each is kept aside before anything is written, and the backup brings the game back.
@@ -214,7 +222,7 @@ TEST(GameSave, ADamagedSaveIsKeptAsideAndTheBackupRestored) {
         ASSERT_TRUE(second.Boot());
     }
     const std::string good = Stored(medium, KEY);
-    const engine::PreferenceEntries prepared = medium.Durable();
+    const engine::MemoryPreferenceMedium prepared = medium;
     const std::vector<std::pair<std::string, std::string>> damaged = {
         {"cut in half", good.substr(0, good.size() / 2)},
         {"not a save", "\x01\x02garbage"},
@@ -223,7 +231,7 @@ TEST(GameSave, ADamagedSaveIsKeptAsideAndTheBackupRestored) {
     };
     for (const auto& [name, text] : damaged) {
         SCOPED_TRACE(name);
-        medium = engine::MemoryPreferenceMedium(prepared);
+        medium = prepared;
         SetStored(medium, KEY, text);
         SaveTestGame third(medium);
         ASSERT_TRUE(third.Boot());
@@ -283,6 +291,14 @@ public:
         stored = entries;
         return true;
     }
+    std::vector<engine::PreferenceBackup> LoadBackups() override { return {}; }
+    bool StoreBackup(const engine::PreferenceEntries& entries, const engine::BackupCheck& stillGood,
+                     std::string& error) override {
+        (void)entries;
+        (void)stillGood;
+        error = "no backups here";
+        return false;
+    }
     engine::PreferenceEntries stored;
 };
 
@@ -307,12 +323,12 @@ TEST(GameSave, DeleteBackupAndRestoreMoveTheStoredText) {
     EXPECT_EQ(Stored(medium, KEY), first) << "nothing to restore";
 
     GameSave::Backup();
-    EXPECT_EQ(Stored(medium, KEY_BACKUP), first);
+    EXPECT_EQ(NewestBackup(medium), first);
     GameSave::DeleteSave();
     EXPECT_FALSE(GameSave::Exists());
     EXPECT_EQ(DurableValue(medium.Durable(), KEY), nullptr) << "the deletion is flushed";
     GameSave::Backup();
-    EXPECT_EQ(Stored(medium, KEY_BACKUP), first) << "nothing to back up";
+    EXPECT_EQ(NewestBackup(medium), first) << "nothing to back up";
     GameSave::Restore();
     EXPECT_EQ(Stored(medium, KEY), first);
 }

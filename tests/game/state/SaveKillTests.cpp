@@ -18,6 +18,7 @@
 #include "game/frame/TestContext.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
+#include "game/state/SaveFolderCheck.h"
 #include "game/state/SaveTestGame.h"
 #include "game/state/save/CitySnapshot.h"
 
@@ -60,7 +61,8 @@ struct DataFolder {
     ::_exit(0);
 }
 
-// What a restart finds: the file reads, and the save in it (once there is one) is a whole snapshot.
+// What a restart finds: the file reads, and the save in it (once there is one) is a whole snapshot; each backup
+// file reads and holds one.
 ::testing::AssertionResult StoreReads(const fs::path& folder) {
     engine::FilePreferenceMedium medium(folder.string(), MachineClock);
     engine::PreferenceLoad load = medium.Load();
@@ -72,7 +74,8 @@ struct DataFolder {
         if (game::CitySnapshot::Read(value, MachineClock(), &error) == nullptr)
             return ::testing::AssertionFailure() << "the stored save does not read: " << error;
     }
-    return ::testing::AssertionSuccess();
+    // And so do the backups beside it, which every start of the game writes.
+    return game_test::SavesReadIn(folder);
 }
 
 TEST(SaveKill, TheStoreAlwaysReadsWhenTheGameIsKilledDuringAutosaves) {
@@ -114,6 +117,7 @@ TEST(SaveKill, TheStoreAlwaysReadsWhenTheGameIsKilledDuringAutosaves) {
     game::ContextScope scope(game.Context());
     EXPECT_EQ(GameSave::LastLoadOutcome(), game::SaveLoadOutcome::Loaded);
     EXPECT_GT(game::GameModel::Instance()->Soft(), 0.0);
+    EXPECT_TRUE(fs::exists(folder.path / engine::FilePreferenceMedium::BACKUP_FILE_NAME));
 }
 
 // The worst moment: the new file is written and synced, the rename has not happened.

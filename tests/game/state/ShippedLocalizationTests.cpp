@@ -284,6 +284,7 @@ std::vector<AskedKey> CodeKeys() {
         {"exp3", "exp6", "exp9", "exp12", "exp15", "exp18", "exp21", "exp24", "exp27", "exp30", "exp33"});
     keys.push_back({std::string(game::GameSave::RESTORED_TOKEN), "GameSave message"});
     keys.push_back({std::string(game::GameSave::LOST_TOKEN), "GameSave message"});
+    keys.push_back({std::string(game::GameSave::SAVE_FAILED_TOKEN), "GameSave message"});
     add("NewStreetWindow", {"new_street", "you_got_the_following", "continue", "cash_title"});
     add("GoToNextStreetWindow",
         {"go_to_a_new_street", "you_will_get_the_following", "you_will_keep_the_following", "continue", "cash_title"});

@@ -364,8 +364,9 @@ std::vector<ScreenCase> Screens() {
                          messages->Show("-");
                          g.game.Frames(2);
                          std::vector<std::string> texts;
-                         for (const char* token : {"hard_not_enough", "cards_open_in", "store_open_in", "save_restored",
-                                                   "save_lost", "ads_ended", "card_not_enough", "tokens_not_enough"})
+                         for (const char* token :
+                              {"hard_not_enough", "cards_open_in", "store_open_in", "save_restored", "save_lost",
+                               "save_failed", "ads_ended", "card_not_enough", "tokens_not_enough"})
                              texts.push_back(Localization::Localized(token));
                          s["MessageUI/Text"] = texts;
                          return RootOf(messages);

@@ -6,6 +6,7 @@
 
 #include "engine/storage/JsonSerializer.h"
 #include "engine/time/DateText.h"
+#include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
 #include "game/state/save/SnapshotSanitizer.h"
@@ -163,13 +164,18 @@ void CitySnapshot::OnAfterDeserialize() {
         _gameDamage = "_gameStr: the game model's text is missing";
     } else if (std::optional<engine::JsonValue> game = city_snapshot_detail::ParseModelText(_gameStr, why)) {
         std::vector<std::string> changes;
-        SnapshotSanitizer("_gameStr", changes).GameModelText(*game);
+        SnapshotSanitizer sanitizer("_gameStr", changes, SaveRanges::Of(GameBalance::Current().get()));
+        sanitizer.GameModelText(*game);
         for (std::string& line : changes)
             warn(std::move(line));
-        city_snapshot_detail::SessionDatesFromSaveForm(*game, _readNow, warnings);
-        auto model = std::make_shared<GameModel>();
-        engine::FromJsonValue(*game, *model, nullptr, city_snapshot_detail::ReadOptions(warnings));
-        Game = std::move(model);
+        if (!sanitizer.Damage().empty()) {
+            _gameDamage = sanitizer.Damage();
+        } else {
+            city_snapshot_detail::SessionDatesFromSaveForm(*game, _readNow, warnings);
+            auto model = std::make_shared<GameModel>();
+            engine::FromJsonValue(*game, *model, nullptr, city_snapshot_detail::ReadOptions(warnings));
+            Game = std::move(model);
+        }
     } else {
         _gameDamage = "_gameStr: " + why;
     }

@@ -50,9 +50,11 @@ public:
     };
 
     /// Reads a stored text. Null when it is damaged: not a JSON object within the size and depth caps, or (unless
-    /// `withoutGame` keeps the other parts) without a readable game model text (`error` says what is wrong). Any
-    /// other part that does not read is left out with a warning, and values out of their range are dropped or
-    /// reset as `SnapshotSanitizer` describes. `now` stands in for a save time that does not read. Never throws.
+    /// `withoutGame` keeps the other parts) without a readable game model text (`error` says what is wrong); a
+    /// game model text whose core value is out of its range (the street, the car, money) does not read. Any other
+    /// part that does not read is left out with a warning, and other values out of their range are dropped or
+    /// reset as `SnapshotSanitizer` describes, against the ranges of the current balance. `now` stands in for a save
+    /// time that does not read. Never throws.
     static std::unique_ptr<CitySnapshot> Read(std::string_view text, const engine::DateTime& now,
                                               std::string* error = nullptr,
                                               std::vector<std::string>* warnings = nullptr,

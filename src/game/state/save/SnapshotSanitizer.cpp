@@ -1,5 +1,6 @@
 #include "game/state/save/SnapshotSanitizer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -8,6 +9,7 @@
 #include "game/frame/EnumTools.h"
 #include "game/frame/GameFlag.h"
 #include "game/numbers/BalanceEnums.h"
+#include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParamType.h"
 #include "game/numbers/Progress.h"
 #include "game/state/Reward.h"
@@ -72,7 +74,36 @@ std::int64_t KnownFlagBits() {
     return bits;
 }
 
+// The amounts of money a player holds; the game never takes one below 0.
+constexpr GameParamType MONEY[] = {GameParamType::Soft, GameParamType::Hard, GameParamType::Potions};
+
+bool IsMoney(std::int64_t type) {
+    for (GameParamType money : MONEY) {
+        if (static_cast<std::int64_t>(money) == type) return true;
+    }
+    return false;
+}
+
+// "1 to N" of a range.
+std::string RangeText(std::int32_t last) {
+    return "1 to " + std::to_string(last);
+}
+
 }  // namespace snapshot_sanitizer_detail
+
+SaveRanges SaveRanges::Of(const GameBalance* balance) {
+    SaveRanges ranges;
+    if (balance == nullptr) return ranges;
+    std::int32_t lastStreet = balance->MaxLocation;
+    for (const LevelParams& row : balance->LevelParams)
+        lastStreet = std::max(lastStreet, row.LevelIndex);
+    std::int32_t lastCar = balance->MaxCarLevel;
+    for (const CarParam& row : balance->CarParams)
+        lastCar = std::max(lastCar, row.CarLevel);
+    if (lastStreet >= 1) ranges.lastStreet = lastStreet;
+    if (lastCar >= 1) ranges.lastCar = lastCar;
+    return ranges;
+}
 
 using snapshot_sanitizer_detail::At;
 using snapshot_sanitizer_detail::DeclaredParamType;
@@ -81,11 +112,33 @@ using snapshot_sanitizer_detail::Join;
 using snapshot_sanitizer_detail::Member;
 using snapshot_sanitizer_detail::RemoveMember;
 
-SnapshotSanitizer::SnapshotSanitizer(std::string source, std::vector<std::string>& warnings)
-    : _source(std::move(source)), _warnings(warnings) {}
+SnapshotSanitizer::SnapshotSanitizer(std::string source, std::vector<std::string>& warnings, SaveRanges ranges)
+    : _source(std::move(source)), _warnings(warnings), _ranges(ranges) {}
 
 void SnapshotSanitizer::Warn(const std::string& where, const std::string& what) {
     _warnings.push_back(_source + "." + where + ": " + what);
+}
+
+void SnapshotSanitizer::Damaged(const std::string& where, const std::string& what) {
+    if (_damage.empty()) _damage = _source + "." + where + ": " + what;
+}
+
+void SnapshotSanitizer::CoreParam(const engine::JsonValue& param, std::int64_t type, const std::string& where) {
+    if (type == static_cast<std::int64_t>(GameParamType::CarLevel)) {
+        const engine::JsonValue* level = param.Find("_level");
+        if (level == nullptr) return;  // the start car
+        if (!level->IsInt() || level->AsInt() < 1 || level->AsInt() > _ranges.lastCar) {
+            Damaged(Join(where, "_level"), "car level " + level->Dump() + " is not a car of this game (" +
+                                               snapshot_sanitizer_detail::RangeText(_ranges.lastCar) + ")");
+        }
+        return;
+    }
+    if (!snapshot_sanitizer_detail::IsMoney(type)) return;
+    for (const char* name : {"_sourceValue", "_value"}) {
+        const engine::JsonValue* amount = param.Find(name);
+        if (amount != nullptr && amount->IsNumber() && amount->AsDouble() < 0.0)
+            Damaged(Join(where, name), "a negative amount of money, " + amount->Dump());
+    }
 }
 
 void SnapshotSanitizer::NumberAtLeast(engine::JsonValue& object, const char* name, double minimum,
@@ -128,7 +181,8 @@ void SnapshotSanitizer::Params(engine::JsonValue& list, const std::string& where
             continue;
         }
         BigNumber(param, here);
-        NumberAtLeast(param, "_level", 1.0, here);
+        CoreParam(param, *type, here);
+        if (*type != static_cast<std::int64_t>(GameParamType::CarLevel)) NumberAtLeast(param, "_level", 1.0, here);
         kept.push_back(std::move(param));
     }
     items = std::move(kept);
@@ -212,10 +266,14 @@ void SnapshotSanitizer::Datas(engine::JsonValue& list, const std::string& where)
         engine::JsonValue& data = items[i];
         const std::string here = At(where, i);
         if (!data.IsObject()) continue;
+        // The street of a data set is what the whole run on it hangs on: a wrong one is a damaged save, not a lost
+        // street.
         const engine::JsonValue* region = data.Find("_region");
-        if (region == nullptr || !region->IsInt() || region->AsInt() < 1 || region->AsInt() > INT32_MAX) {
-            Warn(here, "no street number of 1 or more; dropped");
-            continue;
+        if (region == nullptr) {
+            Damaged(here, "a street data set without its street number");
+        } else if (!region->IsInt() || region->AsInt() < 1 || region->AsInt() > _ranges.lastStreet) {
+            Damaged(Join(here, "_region"), "street " + region->Dump() + " is not a street of this game (" +
+                                               snapshot_sanitizer_detail::RangeText(_ranges.lastStreet) + ")");
         }
         if (engine::JsonValue* params = Member(data, "_params")) Params(*params, here + "._params");
         if (engine::JsonValue* progresses = Member(data, "_progresses"))

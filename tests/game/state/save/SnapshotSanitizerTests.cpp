@@ -23,6 +23,8 @@ struct Case {
     std::string expected;
     // A piece of the warning that names where the change was made; empty when nothing may change.
     std::string warningAt;
+    // A piece of the damage that makes the whole text unreadable; empty while the text can be mended.
+    std::string damageAt = {};
 };
 
 TEST(SnapshotSanitizer, DropsOrResetsGameModelValuesOutOfRange) {
@@ -41,10 +43,10 @@ TEST(SnapshotSanitizer, DropsOrResetsGameModelValuesOutOfRange) {
          R"({"_params":[{"_type":3}]})", "_gameStr._params[0]._level"},
         {"a progress in an unknown state is dropped", R"({"_progresses":[{"_state":9,"_type":4},{"_type":4}]})",
          R"({"_progresses":[{"_type":4}]})", "_gameStr._progresses[0]"},
-        {"a data set below street 1 is dropped", R"({"_datas":[{"_region":0},{"_region":-4},{"_region":2}]})",
-         R"({"_datas":[{"_region":2}]})", "_gameStr._datas[0]"},
-        {"a data set without a street is dropped", R"({"_datas":[{"_params":[]}]})", R"({"_datas":[]})",
-         "_gameStr._datas[0]"},
+        {"a data set below street 1 damages the text", R"({"_datas":[{"_region":2},{"_region":0},{"_region":-4}]})",
+         R"({"_datas":[{"_region":2},{"_region":0},{"_region":-4}]})", "", "_gameStr._datas[1]._region"},
+        {"a data set without a street damages the text", R"({"_datas":[{"_params":[]}]})",
+         R"({"_datas":[{"_params":[]}]})", "", "_gameStr._datas[0]"},
         {"data set parameters are checked too",
          R"({"_datas":[{"_region":1,"_params":[{"_type":1,"_level":-3},{"_type":1}]}]})",
          R"({"_datas":[{"_region":1,"_params":[{"_type":1}]}]})", "_gameStr._datas[0]._params"},
@@ -71,8 +73,14 @@ TEST(SnapshotSanitizer, DropsOrResetsGameModelValuesOutOfRange) {
         SCOPED_TRACE(c.name);
         JsonValue game = Parsed(c.input);
         std::vector<std::string> warnings;
-        game::SnapshotSanitizer("_gameStr", warnings).GameModelText(game);
+        game::SnapshotSanitizer sanitizer("_gameStr", warnings);
+        sanitizer.GameModelText(game);
         EXPECT_EQ(game, Parsed(c.expected)) << game.Dump();
+        if (c.damageAt.empty()) {
+            EXPECT_EQ(sanitizer.Damage(), "");
+        } else {
+            EXPECT_NE(sanitizer.Damage().find(c.damageAt + ": "), std::string::npos) << sanitizer.Damage();
+        }
         if (c.warningAt.empty()) {
             EXPECT_TRUE(warnings.empty()) << warnings.front();
         } else {
