@@ -332,8 +332,6 @@ std::vector<Fault> Faults() {
         {"street 0", [](JsonValue& game) { Street(game).Set("_region", 0); }, "street 0 is not a street"},
         {"street 2^31", [](JsonValue& game) { Street(game).Set("_region", std::int64_t{2147483648}); },
          "street 2147483648 is not a street"},
-        {"a street past the last one", [](JsonValue& game) { Street(game).Set("_region", 5); },
-         "street 5 is not a street of this game (1 to 4)"},
         {"car level 2147483647",
          [](JsonValue& game) {
              ParamOf(Member(Street(game), "_params"), CAR_LEVEL_TYPE).Set("_level", std::int64_t{2147483647});

@@ -197,8 +197,9 @@ TEST(SaveBackup, ADamagedSaveComesBackFromTheNewestBackupThatReads) {
     }
 }
 
-// The core values of a save against the shipped balance (streets 1 to 4, cars 1 to 3): out of range, the save is
-// damaged and the good backup stays; at the edges of the range, the save is played and backed up.
+// The core values of a save against the shipped balance (cars 1 to 3; any street from 1 up, a street past the
+// shipped ones playing on the last, as its own tests show): out of range, the save is damaged and the good backup
+// stays; at the edges of the range, the save is played and backed up.
 TEST(SaveBackup, OnlyASaveWhoseValuesAreInRangeEverReplacesTheBackup) {
     const auto street = [](std::int64_t number) {
         return [number](JsonValue& game) { Member(game, "_datas").AsArray().at(0).Set("_region", number); };
@@ -222,7 +223,6 @@ TEST(SaveBackup, OnlyASaveWhoseValuesAreInRangeEverReplacesTheBackup) {
         {"street 0", street(0), false},
         {"a negative street", street(-3), false},
         {"street 2^31", street(std::int64_t{1} << 31), false},
-        {"a street past the last", street(5), false},
         {"a street that is not a whole number",
          [](JsonValue& g) { Member(g, "_datas").AsArray().at(0).Set("_region", 2.5); }, false},
         {"car level 0", car(JsonValue(0)), false},

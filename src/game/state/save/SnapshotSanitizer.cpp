@@ -94,13 +94,11 @@ std::string RangeText(std::int32_t last) {
 SaveRanges SaveRanges::Of(const GameBalance* balance) {
     SaveRanges ranges;
     if (balance == nullptr) return ranges;
-    std::int32_t lastStreet = balance->MaxLocation;
-    for (const LevelParams& row : balance->LevelParams)
-        lastStreet = std::max(lastStreet, row.LevelIndex);
+    // Streets are not bounded by the balance: a street past its rows plays on the last street, logged, so a
+    // save from a build with more streets still loads. Only numbers that are no street at all are damage.
     std::int32_t lastCar = balance->MaxCarLevel;
     for (const CarParam& row : balance->CarParams)
         lastCar = std::max(lastCar, row.CarLevel);
-    if (lastStreet >= 1) ranges.lastStreet = lastStreet;
     if (lastCar >= 1) ranges.lastCar = lastCar;
     return ranges;
 }

@@ -15,8 +15,8 @@ struct SaveRanges {
     std::int32_t lastStreet = INT32_MAX;
     std::int32_t lastCar = INT32_MAX;
 
-    /// The last street with a row or within the streets to buy, and the last car; the widest ranges where the
-    /// balance (or the balance itself) has none.
+    /// The last car of the balance, the widest range where the balance (or the balance itself) has none. Every
+    /// street number from 1 up is a street: one past the balance's rows plays on its last street.
     static SaveRanges Of(const GameBalance* balance);
 };
 
