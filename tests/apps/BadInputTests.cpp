@@ -108,7 +108,7 @@ TEST(BadInput, TheRunnerRefusesScriptValuesPastTheirLimitsAndRunsNothing) {
         TempDir dir;
         Write(dir.File("play.script"), std::string("frames 2\n") + c.line + "\n");
         const ExecutableRun run = RunExecutable(
-            Cli(), Join({"sim", "--script", dir.File("play.script"), "--data-dir", dir.File("data")}, QUIET), dir.path);
+            Cli(), Join({"sim", "--script", dir.File("play.script"), "--data-dir", dir.File("data")}, QUIET));
         Check(run, {2, dir.File("play.script") + c.message}, c.line);
         EXPECT_FALSE(fs::exists(dir.File("data"))) << c.line << ": nothing runs";
     }
@@ -124,7 +124,7 @@ TEST(BadInput, TheDesktopGameRefusesScriptValuesPastTheirLimits) {
                           Join({"--script", dir.File("play.script"), "--data-dir", dir.File("data"), "--screenshot",
                                 dir.File("shot.png"), "--after", "1"},
                                QUIET),
-                          dir.path, NO_DEVICES);
+                          NO_DEVICES);
         Check(run, {2, dir.File("play.script") + c.message}, c.line);
         EXPECT_FALSE(fs::exists(dir.File("shot.png"))) << c.line;
     }
@@ -179,7 +179,7 @@ TEST(BadInput, TheRunnerRefusesOptionsPastTheirLimitsByNameBeforeItRuns) {
         TempDir dir;
         const std::vector<std::string> args = c.args(dir);
         const ExecutableRun run =
-            RunExecutable(Cli(), Join(Join({"sim", "--data-dir", dir.File("data")}, args), QUIET), dir.path, {}, 30);
+            RunExecutable(Cli(), Join(Join({"sim", "--data-dir", dir.File("data")}, args), QUIET), {}, 30);
         Check(run, {2, c.message(dir)}, args[0] + " " + args.back());
         EXPECT_FALSE(fs::exists(dir.File("data"))) << args.back() << ": nothing runs";
     }
@@ -204,10 +204,10 @@ TEST(BadInput, ACutFontStopsTheGameButTheRunnerMeasuresWithoutIt) {
         const std::vector<std::string> sim = {"sim",      "--assets", assets, "--data-dir", dir.File("data"),
                                               "--frames", "30"};
         const std::string what = std::to_string(c.size) + " bytes";
-        const ExecutableRun run = RunExecutable(Cli(), Join(sim, QUIET), dir.path);
+        const ExecutableRun run = RunExecutable(Cli(), Join(sim, QUIET));
         Check(run, {0, "error: fonts/DejaVuSans.ttf: the "}, what);
         EXPECT_NE(run.err.find(c.problem), std::string::npos) << what << "\n" << run.err;
-        const ExecutableRun strict = RunExecutable(Cli(), Join(Join(sim, {"--strict"}), QUIET), dir.path);
+        const ExecutableRun strict = RunExecutable(Cli(), Join(Join(sim, {"--strict"}), QUIET));
         Check(strict, {3, "texts are measured with fixed metrics"}, what + " --strict");
     }
 }
@@ -222,7 +222,7 @@ TEST(BadInput, ACutFontStopsTheDesktopGameWithTheFileNamed) {
         ExecutableBeside("undead-avenue"),
         Join({"--assets", assets, "--data-dir", dir.File("data"), "--screenshot", dir.File("shot.png"), "--after", "1"},
              QUIET),
-        dir.path, NO_DEVICES);
+        NO_DEVICES);
     Check(shot, {1, "undead-avenue: " + font.string() + ": the table directory runs past the end of the file"},
           "screenshot");
     EXPECT_NE(shot.err.find("; the game cannot draw its texts without it"), std::string::npos) << shot.err;
@@ -230,7 +230,7 @@ TEST(BadInput, ACutFontStopsTheDesktopGameWithTheFileNamed) {
     // Without a display the game plays its headless demo, which draws nothing and so goes on.
     const ExecutableRun demo =
         RunExecutable(ExecutableBeside("undead-avenue"),
-                      Join({"--assets", assets, "--data-dir", dir.File("data")}, QUIET), dir.path, NO_DEVICES);
+                      Join({"--assets", assets, "--data-dir", dir.File("data")}, QUIET), NO_DEVICES);
     Check(demo, {0, "fonts/DejaVuSans.ttf: the table directory runs past the end of the file"}, "headless demo");
 }
 
@@ -273,11 +273,9 @@ TEST(BadInput, OversizeStreetFilesAreRefusedWithTheirLine) {
         TempDir dir;
         const std::string assets = CopyOfAssets(dir);
         c.grow(fs::path(assets) / "maps" / "loc-1.json");
-        const ExecutableRun run = RunExecutable(Cli(),
-                                                Join({"sim", "--assets", assets, "--data-dir", dir.File("data"),
-                                                      "--seconds", "5", "--autoplay", "--strict"},
-                                                     QUIET),
-                                                dir.path);
+        const ExecutableRun run = RunExecutable(Cli(), Join({"sim", "--assets", assets, "--data-dir", dir.File("data"),
+                                                             "--seconds", "5", "--autoplay", "--strict"},
+                                                            QUIET));
         Check(run, {3, c.message}, c.what);
         EXPECT_NE(run.err.find("loc-1.json:"), std::string::npos) << c.what << "\n" << run.err;
     }
@@ -299,26 +297,23 @@ TEST(BadInput, ABalanceWithoutTheCarsTableIsRefused) {
     }
     Write(dir.File("no-cars.json"), balance.Dump(2));
 
-    const ExecutableRun validate = RunExecutable(Cli(), {"validate", "--balance", dir.File("no-cars.json")}, dir.path);
+    const ExecutableRun validate = RunExecutable(Cli(), {"validate", "--balance", dir.File("no-cars.json")});
     EXPECT_EQ(validate.How(), "exit 1");
     EXPECT_NE(validate.out.find("CarParams: the table is missing or has no rows"), std::string::npos) << validate.out;
 
-    const ExecutableRun named = RunExecutable(Cli(),
-                                              Join({"sim", "--balance", dir.File("no-cars.json"), "--data-dir",
-                                                    dir.File("named"), "--seconds", "5", "--autoplay"},
-                                                   QUIET),
-                                              dir.path);
+    const ExecutableRun named = RunExecutable(Cli(), Join({"sim", "--balance", dir.File("no-cars.json"), "--data-dir",
+                                                           dir.File("named"), "--seconds", "5", "--autoplay"},
+                                                          QUIET));
     Check(named,
           {2, dir.File("no-cars.json") + ": the balance has no CarParams (a table the game needs), so it is not used"},
           "--balance");
     EXPECT_FALSE(fs::exists(dir.File("named")));
 
     Write(balanceFile, balance.Dump(2));
-    const ExecutableRun shipped = RunExecutable(Cli(),
-                                                Join({"sim", "--assets", assets, "--data-dir", dir.File("data"),
-                                                      "--seconds", "5", "--autoplay", "--dump", dir.File("dump.json")},
-                                                     QUIET),
-                                                dir.path);
+    const ExecutableRun shipped =
+        RunExecutable(Cli(), Join({"sim", "--assets", assets, "--data-dir", dir.File("data"), "--seconds", "5",
+                                   "--autoplay", "--dump", dir.File("dump.json")},
+                                  QUIET));
     Check(shipped, {0, "GameBalance.json: the balance has no CarParams (a table the game needs), so it is not used"},
           "the assets' balance");
     const engine::JsonValue dump = ReadJson(dir.File("dump.json"));
@@ -332,9 +327,9 @@ TEST(BadInput, TheDesktopDemoHasTheDeveloperKeysOnlyInDebugBuilds) {
     NEEDS_DESKTOP_GAME();
     TempDir dir;
     Write(dir.File("play.script"), "wait 1\nkey S\nframes 2\n");
-    const ExecutableRun demo = RunExecutable(
-        ExecutableBeside("undead-avenue"),
-        Join({"--script", dir.File("play.script"), "--data-dir", dir.File("data")}, QUIET), dir.path, NO_DEVICES);
+    const ExecutableRun demo =
+        RunExecutable(ExecutableBeside("undead-avenue"),
+                      Join({"--script", dir.File("play.script"), "--data-dir", dir.File("data")}, QUIET), NO_DEVICES);
     ASSERT_EQ(demo.How(), "exit 0") << demo.err;
     std::string error;
     const std::optional<engine::JsonValue> dump = engine::JsonValue::Parse(demo.out, &error);

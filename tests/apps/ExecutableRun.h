@@ -1,14 +1,19 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -48,15 +53,27 @@ inline std::string ReadWhole(const std::filesystem::path& file) {
     return text.str();
 }
 
+/// What a run may be held to besides its arguments, as a player's machine might hold it.
+struct RunLimits {
+    /// RLIMIT_FSIZE for the process, in bytes.
+    std::optional<rlim_t> fileSize;
+    /// Run as an ordinary user, so that a folder without write access is one for the game too (root writes into
+    /// every folder).
+    bool asPlayer = false;
+};
+
+/// The exit code of a child that could not set up its limits or give up root's rights.
+constexpr int CHILD_SETUP_FAILED = 125;
+/// The user and group an ordinary player runs as when the tests run as root.
+constexpr uid_t PLAYER_ID = 65534;
+
 /// Runs `program` with `args` and the test's environment plus `env` ("NAME=value", replacing a variable of
-/// that name), standard input empty and the output streams caught in files under `folder`. A run that
-/// outlasts `timeoutSeconds` is killed (it is our own child, by its id) and reported as timed out.
+/// that name), standard input empty and the output streams caught whole, held to `limits`. A run that outlasts
+/// `timeoutSeconds` is killed (it is our own child, by its id) and reported as timed out.
 inline ExecutableRun RunExecutable(const std::filesystem::path& program, const std::vector<std::string>& args,
-                                   const std::filesystem::path& folder, const std::vector<std::string>& env = {},
-                                   int timeoutSeconds = 60) {
+                                   const std::vector<std::string>& env = {}, int timeoutSeconds = 60,
+                                   const RunLimits& limits = {}) {
     ExecutableRun run;
-    const std::string outFile = (folder / "run.out").string();
-    const std::string errFile = (folder / "run.err").string();
     std::vector<std::string> argStrings = {program.string()};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -78,38 +95,80 @@ inline ExecutableRun RunExecutable(const std::filesystem::path& program, const s
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argStrings[0].c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    // The output comes through pipes, not files, so a file-size limit on the run holds only for what the
+    // program itself writes.
+    int out[2];
+    int err[2];
+    if (::pipe(out) != 0 || ::pipe(err) != 0) {
+        run.err = "cannot make pipes for " + argStrings[0];
+        return run;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
         run.err = "cannot start " + argStrings[0];
         return run;
     }
+    if (child == 0) {
+        // Only async-signal-safe calls from here to the exec.
+        if (limits.fileSize) {
+            const rlimit limit{*limits.fileSize, *limits.fileSize};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(CHILD_SETUP_FAILED);
+        }
+        if (limits.asPlayer && ::geteuid() == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(PLAYER_ID) != 0 || ::setuid(PLAYER_ID) != 0)
+                ::_exit(CHILD_SETUP_FAILED);
+        }
+        const int in = ::open("/dev/null", O_RDONLY);
+        if (in < 0) ::_exit(CHILD_SETUP_FAILED);
+        ::dup2(in, 0);
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        ::close(out[0]);
+        ::close(err[0]);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-    int status = 0;
-    for (;;) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child) break;
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* texts[2] = {&run.out, &run.err};
+    int open = 2;
+    while (open > 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
             run.timedOut = true;
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const int ready = ::poll(fds, 2, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) break;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            char buffer[65536];
+            const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (got > 0) {
+                texts[i]->append(buffer, static_cast<std::size_t>(got));
+                continue;
+            }
+            if (got < 0 && errno == EINTR) continue;
+            ::close(fds[i].fd);
+            fds[i].fd = -1;
+            --open;
+        }
     }
+    for (pollfd& fd : fds) {
+        if (fd.fd >= 0) ::close(fd.fd);
+    }
+    if (run.timedOut) ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
     if (!run.timedOut) {
         if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
         if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
     }
-    run.out = ReadWhole(outFile);
-    run.err = ReadWhole(errFile);
     return run;
 }
 
