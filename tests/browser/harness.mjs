@@ -1,0 +1,103 @@
+// What the browser tests share: the site served from the web build, Debian's Chromium launched headless
+// through playwright-core, and a phone-shaped page whose game can be read through the page's hooks.
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import {execFileSync} from "node:child_process";
+import {chromium} from "playwright-core";
+import {serve} from "../../scripts/web-server.mjs";
+
+export const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
+/// The game's logical screen.
+export const LOGICAL = {width: 1080, height: 1920};
+
+/// The site folder: UA_WEB_SITE, else the web preset's build tree.
+export function siteFolder() {
+  const folder = process.env.UA_WEB_SITE || path.resolve(import.meta.dirname, "../../build/web/site");
+  if (!fs.existsSync(path.join(folder, "undead-avenue-web.wasm"))) {
+    throw new Error(`no web build in ${folder}: build the web preset's undead-avenue-web first`);
+  }
+  return folder;
+}
+
+function chromiumPath() {
+  if (process.env.UA_CHROMIUM) return process.env.UA_CHROMIUM;
+  try {
+    return execFileSync("sh", ["-c", "command -v chromium"], {encoding: "utf8"}).trim();
+  } catch {
+    throw new Error("chromium is not on PATH: run scripts/install-deps");
+  }
+}
+
+/// Starts the server and a browser with a fresh profile; `close()` ends both.
+export async function startBrowser() {
+  const server = await serve(siteFolder(), 0, "127.0.0.1");
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "ua-chromium-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
+           "--use-angle=swiftshader", "--ignore-gpu-blocklist"],
+    ...PHONE,
+  });
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  return {
+    context,
+    base,
+    async close() {
+      await context.close();
+      await new Promise((resolve) => server.close(resolve));
+      fs.rmSync(profile, {recursive: true, force: true});
+    },
+  };
+}
+
+/// Opens the page at `query` and waits until the game has run its loader to the street.
+export async function openGame(context, base, query = "") {
+  const page = context.pages()[0] && context.pages()[0].url() === "about:blank" ? context.pages()[0]
+                                                                                : await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(String(error)));
+  await page.goto(base + "index.html" + query);
+  await page.waitForFunction(() => window.undeadAvenueError || (window.undeadAvenue && window.undeadAvenue.ready),
+                             null, {timeout: 60000});
+  const error = await page.evaluate(() => window.undeadAvenueError || null);
+  if (error) throw new Error("the page failed: " + error);
+  await page.waitForFunction(() => {
+    const dump = window.undeadAvenue.dump();
+    return dump && dump.loader && dump.loader.state === "Finished";
+  }, null, {timeout: 60000, polling: 100});
+  page.problems = problems;
+  return page;
+}
+
+export function dump(page) {
+  return page.evaluate(() => window.undeadAvenue.dump());
+}
+
+export function stats(page) {
+  return page.evaluate(() => window.undeadAvenue.stats());
+}
+
+/// Where on the page (CSS pixels) a logical point of the game's screen is, from the canvas's layout.
+export async function toPage(page, logical) {
+  return page.evaluate(([x, y, width, height]) => {
+    const canvas = document.getElementById("canvas");
+    const rect = canvas.getBoundingClientRect();
+    const scale = Math.min(rect.width / width, rect.height / height);
+    const left = rect.left + (rect.width - width * scale) / 2;
+    const top = rect.top + (rect.height - height * scale) / 2;
+    return {x: left + x * scale, y: top + (height - y) * scale};
+  }, [logical[0], logical[1], LOGICAL.width, LOGICAL.height]);
+}
+
+/// Runs until `predicate(dump)` holds, reading the dump every 100 ms.
+export async function waitForDump(page, predicate, timeout = 30000) {
+  const source = predicate.toString();
+  await page.waitForFunction((text) => {
+    const check = eval("(" + text + ")");
+    return check(window.undeadAvenue.dump());
+  }, source, {timeout, polling: 100});
+  return dump(page);
+}
