@@ -101,3 +101,51 @@ export async function waitForDump(page, predicate, timeout = 30000) {
   }, source, {timeout, polling: 100});
   return dump(page);
 }
+
+/// The pixels of a PNG (a Buffer), optionally the part `crop` ({x, y, width, height} in its pixels) scaled
+/// to `size` ({width, height}), decoded by the browser: {width, height, data}.
+export async function decodePng(page, png, crop = null, size = null) {
+  const base64 = await page.evaluate(async ([text, cut, to]) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + text;
+    await image.decode();
+    const from = cut || {x: 0, y: 0, width: image.naturalWidth, height: image.naturalHeight};
+    const out = to || {width: from.width, height: from.height};
+    const canvas = document.createElement("canvas");
+    canvas.width = out.width;
+    canvas.height = out.height;
+    const context = canvas.getContext("2d");
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = "high";
+    context.drawImage(image, from.x, from.y, from.width, from.height, 0, 0, out.width, out.height);
+    const bytes = context.getImageData(0, 0, out.width, out.height).data;
+    let binary = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(binary);
+  }, [png.toString("base64"), crop, size]);
+  const data = Buffer.from(base64, "base64");
+  const width = size ? size.width : crop ? crop.width : null;
+  const height = size ? size.height : crop ? crop.height : null;
+  if (width !== null) return {width, height, data};
+  const natural = await page.evaluate(async (text) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + text;
+    await image.decode();
+    return {width: image.naturalWidth, height: image.naturalHeight};
+  }, png.toString("base64"));
+  return {...natural, data};
+}
+
+/// Where the game's logical screen is on a full-page screenshot, in the screenshot's pixels.
+export async function gameArea(page) {
+  return page.evaluate(([width, height]) => {
+    const ratio = window.devicePixelRatio;
+    const canvas = document.getElementById("canvas");
+    const rect = canvas.getBoundingClientRect();
+    const scale = Math.min(rect.width / width, rect.height / height);
+    const w = width * scale;
+    const h = height * scale;
+    return {x: Math.round((rect.left + (rect.width - w) / 2) * ratio), y: Math.round((rect.top + (rect.height - h) / 2) * ratio),
+            width: Math.round(w * ratio), height: Math.round(h * ratio)};
+  }, [LOGICAL.width, LOGICAL.height]);
+}

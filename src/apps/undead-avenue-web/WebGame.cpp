@@ -1,7 +1,6 @@
 #include "WebGame.h"
 
 #include <chrono>
-#include <cstdio>
 
 #include "backends/headless/RealLocalClock.h"
 #include "engine/storage/JsonValue.h"
@@ -19,7 +18,8 @@ std::uint64_t FreshSeed() {
 
 }  // namespace web_game_detail
 
-WebGame::WebGame(web::WebBackend& backend, const WebOptions& options, engine::CapturingLogSink& log)
+WebGame::WebGame(web::WebBackend& backend, const WebOptions& options, const engine::Script* script,
+                 engine::CapturingLogSink& log)
     : _backend(backend), _options(options), _log(log), _medium(_storage, &headless::RealLocalNow) {
     _engine.Ui().SetScreenSize(engine::Screen::LOGICAL_WIDTH, engine::Screen::LOGICAL_HEIGHT);
     _engine.Ui().SetSafeArea(_backend.Layout().SafeArea());
@@ -30,9 +30,10 @@ WebGame::WebGame(web::WebBackend& backend, const WebOptions& options, engine::Ca
     setup.seed = options.seed.value_or(web_game_detail::FreshSeed());
     setup.audio = &_audio;
     setup.paintSprites = true;
-    // The page is served from the build's folder with the packed assets at its root.
-    setup.assetsDir = "assets";
+    // The packed assets sit at the root of the page's file system.
+    setup.assetsDir = "/assets";
     _setup = std::make_unique<cli::SessionSetup>(_engine, setup);
+    if (script != nullptr) _player.emplace(*script, FRAMES_PER_SECOND, *this);
 }
 
 WebGame::~WebGame() = default;
@@ -42,42 +43,39 @@ game::GameSession& WebGame::Session() {
 }
 
 engine::DateTime WebGame::WallNow() const {
-    return _scriptedClock ? _scriptedClock->Now() : headless::RealLocalNow();
+    if (_scriptedClock) return _scriptedClock->Now();
+    return headless::RealLocalNow().AddSeconds(_clockOffsetSeconds);
 }
 
 void WebGame::Start() {
-    _backend.Run([this](double delta, std::vector<engine::InputEvent>& events) { Frame(delta, events); },
+    _backend.Run([this](double delta, std::vector<engine::InputEvent>& events) { AnimationFrame(delta, events); },
                  [this] { return _engine.Time().TargetFrameRate(); },
                  [this] {
                      // The page is going away: the player has closed the game.
-                     if (_quit) return;
-                     _quit = true;
-                     Session().Quit();
+                     if (!_quit) Quit();
                  });
 }
 
-void WebGame::Frame(double deltaSeconds, std::vector<engine::InputEvent>& events) {
+void WebGame::AnimationFrame(double deltaSeconds, std::vector<engine::InputEvent>& events) {
     const double start = web::WebBackend::NowSeconds();
-    const bool limited = _options.frameLimit && _frames >= *_options.frameLimit;
-    if (!_quit && !limited) {
-        engine::FrameInput input;
-        input.unscaledDeltaTime = _options.steppedFrames ? 1.0 / FRAMES_PER_SECOND : deltaSeconds;
-        input.wallNow = WallNow();
-        input.events = std::move(events);
-        // A safe area that moved (the phone turned, the page resized) reaches the game with the frame.
-        _engine.Ui().SetSafeArea(_backend.Layout().SafeArea());
-        Session().RunFrame(input);
-        ++_frames;
-        _audio.Pump(input.unscaledDeltaTime);
-        if (_scriptedClock) _scriptedClock->Advance(input.unscaledDeltaTime);
+    _browserDelta = deltaSeconds;
+    _browserEvents.insert(_browserEvents.end(), events.begin(), events.end());
+    const int burst = _options.steppedFrames ? _options.framesPerAnimationFrame : 1;
+    for (int i = 0; i < burst; ++i) {
+        if (_quit || (_options.frameLimit && _frames >= *_options.frameLimit)) break;
+        if (_player && !_player->Ended()) {
+            if (!_player->RunNextFrame() && !_player->QuitRequested()) RunFrame(_player->TakePendingEvents());
+        } else {
+            RunFrame(_player ? _player->TakePendingEvents() : std::vector<engine::InputEvent>{});
+        }
     }
-    const double painted = web::WebBackend::NowSeconds();
+    const double drawn = web::WebBackend::NowSeconds();
     _painter.Paint(Session(), _drawList);
     _backend.Renderer().SyncTextures(_painter.Textures());
     _backend.Renderer().Draw(_drawList.Build(), _backend.Layout());
     const double end = web::WebBackend::NowSeconds();
-    _paintMilliseconds = (end - painted) * 1000.0;
-    _frameMilliseconds = (end - start) * 1000.0;
+    _gameMilliseconds = (drawn - start) * 1000.0;
+    _drawMilliseconds = (end - drawn) * 1000.0;
 
     if (_rateWindowStart < 0.0) _rateWindowStart = end;
     ++_rateWindowFrames;
@@ -88,20 +86,74 @@ void WebGame::Frame(double deltaSeconds, std::vector<engine::InputEvent>& events
     }
 }
 
+void WebGame::RunFrame(const std::vector<engine::InputEvent>& events) {
+    engine::FrameInput input;
+    input.unscaledDeltaTime = _options.steppedFrames ? 1.0 / FRAMES_PER_SECOND : _browserDelta;
+    input.wallNow = WallNow();
+    // The page's events come first; a script's input of the same frame follows them.
+    input.events = std::move(_browserEvents);
+    _browserEvents.clear();
+    input.events.insert(input.events.end(), events.begin(), events.end());
+    // A safe area that moved (the phone turned, the page resized) reaches the game with the frame.
+    _engine.Ui().SetSafeArea(_backend.Layout().SafeArea());
+    Session().RunFrame(input);
+    ++_frames;
+    _audio.Pump(input.unscaledDeltaTime);
+    if (_scriptedClock) _scriptedClock->Advance(input.unscaledDeltaTime);
+}
+
+void WebGame::AdvanceClock(double seconds) {
+    if (_scriptedClock) {
+        _scriptedClock->Advance(seconds);
+    } else {
+        _clockOffsetSeconds += seconds;
+    }
+    // The game sees the move at once, so a `save` or a `quit` right after it carries the moved time.
+    if (_frames > 0) {
+        engine::WallClock& wall = _engine.Wall();
+        wall.Set(wall.Now().AddSeconds(seconds));
+    }
+}
+
+std::optional<engine::Vector2> WebGame::FindElement(std::string_view path) {
+    return cli::FindInterfaceElement(Session(), path);
+}
+
+void WebGame::Dump(const std::string& file) {
+    _namedDumps[file] = DumpJson();
+}
+
+void WebGame::Save() {
+    cli::SaveGame(Session());
+}
+
+void WebGame::Quit() {
+    _quit = true;
+    Session().Quit();
+}
+
 std::string WebGame::DumpJson() {
     return cli::BuildDump(Session(), _log).Dump();
 }
 
+std::optional<std::string> WebGame::NamedDump(const std::string& name) const {
+    auto found = _namedDumps.find(name);
+    if (found == _namedDumps.end()) return std::nullopt;
+    return found->second;
+}
+
 std::string WebGame::StatsJson() const {
     engine::JsonValue::Object stats;
-    stats.emplace_back("frames", engine::JsonValue(static_cast<double>(_frames)));
+    stats.emplace_back("frames", engine::JsonValue(_frames));
     stats.emplace_back("fps", engine::JsonValue(_frameRate));
-    stats.emplace_back("frameMs", engine::JsonValue(_frameMilliseconds));
-    stats.emplace_back("drawMs", engine::JsonValue(_paintMilliseconds));
-    stats.emplace_back("drawCalls", engine::JsonValue(static_cast<double>(_backend.Renderer().LastDrawCalls())));
-    stats.emplace_back("vertices", engine::JsonValue(static_cast<double>(_backend.Renderer().LastVertices())));
-    stats.emplace_back("canvasWidth", engine::JsonValue(static_cast<double>(_backend.Layout().CanvasWidth())));
-    stats.emplace_back("canvasHeight", engine::JsonValue(static_cast<double>(_backend.Layout().CanvasHeight())));
+    stats.emplace_back("gameMs", engine::JsonValue(_gameMilliseconds));
+    stats.emplace_back("drawMs", engine::JsonValue(_drawMilliseconds));
+    stats.emplace_back("drawCalls", engine::JsonValue(_backend.Renderer().LastDrawCalls()));
+    stats.emplace_back("vertices", engine::JsonValue(static_cast<std::int64_t>(_backend.Renderer().LastVertices())));
+    stats.emplace_back("textureUploads", engine::JsonValue(_backend.Renderer().TextureUploads()));
+    stats.emplace_back("canvasWidth", engine::JsonValue(_backend.Layout().CanvasWidth()));
+    stats.emplace_back("canvasHeight", engine::JsonValue(_backend.Layout().CanvasHeight()));
+    stats.emplace_back("audio", engine::JsonValue(_audio.Running()));
     return engine::JsonValue(std::move(stats)).Dump();
 }
 

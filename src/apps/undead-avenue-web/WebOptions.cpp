@@ -70,6 +70,15 @@ WebOptionsResult ParseWebOptions(std::string_view query) {
             } else {
                 fail("frames is a whole number from 1");
             }
+        } else if (name == "burst") {
+            std::uint64_t burst = 0;
+            if (cli::ParseUnsignedNumber(value, burst) && burst >= 1 && burst <= 100) {
+                result.options.framesPerAnimationFrame = static_cast<int>(burst);
+            } else {
+                fail("burst is a whole number from 1 to 100");
+            }
+        } else if (name == "script") {
+            result.options.scriptText = value;
         } else {
             fail("not a setting of the game");
         }

@@ -19,8 +19,14 @@ struct WebOptions {
     std::optional<engine::DateTime> now;
     /// Every frame lasts exactly 1/60 s of game time, however long the browser took (`step=1`).
     bool steppedFrames = false;
+    /// With stepped frames, this many game frames run in each of the browser's frames (`burst=N`), so a
+    /// test plays a long stretch of the game in a short time; only the last of them is drawn.
+    int framesPerAnimationFrame = 1;
     /// The game stops after this many frames and the last one stays on the screen (`frames=N`).
     std::optional<std::int64_t> frameLimit;
+    /// A script of player actions in the runner's language, played from the first frame (`script=TEXT`,
+    /// the text escaped as an address escapes it); its `dump NAME` lines keep the dump for the page's hook.
+    std::optional<std::string> scriptText;
 };
 
 struct WebOptionsResult {

@@ -3,6 +3,7 @@
 // them); the link exports them by name.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "WebGame.h"
@@ -19,6 +20,7 @@ struct Page {
     engine::CapturingLogSink log{&console};
     std::unique_ptr<engine::ScopedLogSink> scope;
     std::unique_ptr<web::WebBackend> backend;
+    std::optional<engine::Script> script;
     std::unique_ptr<webapp::WebGame> game;
     std::string answer;
 };
@@ -33,6 +35,15 @@ extern "C" {
 __attribute__((used)) const char* ua_dump() {
     if (g_page == nullptr || g_page->game == nullptr) return "null";
     g_page->answer = g_page->game->DumpJson();
+    return g_page->answer.c_str();
+}
+
+/// The dump a script's `dump NAME` kept, as JSON, or "null".
+__attribute__((used)) const char* ua_named_dump(const char* name) {
+    if (g_page == nullptr || g_page->game == nullptr || name == nullptr) return "null";
+    const std::optional<std::string> found = g_page->game->NamedDump(name);
+    if (!found) return "null";
+    g_page->answer = *found;
     return g_page->answer.c_str();
 }
 
@@ -64,12 +75,18 @@ int main() {
     for (const std::string& problem : parsed.problems)
         std::fprintf(stderr, "undead-avenue: %s (ignored)\n", problem.c_str());
     std::string error;
+    if (parsed.options.scriptText) {
+        g_page->script = engine::Script::Parse(*parsed.options.scriptText, "script", &error);
+        if (!g_page->script) std::fprintf(stderr, "undead-avenue: %s (the script is not played)\n", error.c_str());
+        error.clear();
+    }
     g_page->backend = web::WebBackend::Open(web::WebBackend::Options{}, &error);
     if (g_page->backend == nullptr) {
         std::fprintf(stderr, "undead-avenue: %s\n", error.c_str());
         return 1;
     }
-    g_page->game = std::make_unique<webapp::WebGame>(*g_page->backend, parsed.options, g_page->log);
+    g_page->game = std::make_unique<webapp::WebGame>(*g_page->backend, parsed.options,
+                                                     g_page->script ? &*g_page->script : nullptr, g_page->log);
     g_page->game->Start();
     return 0;
 }

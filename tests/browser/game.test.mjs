@@ -1,0 +1,157 @@
+// The game's page in headless Chromium on a phone-shaped screen: it boots to the street, the finger
+// plays, windows open by touch, saves survive a reload, the page works offline once seen, and the street
+// looks as the desktop draws it.
+import {test, before, after} from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import {startBrowser, openGame, dump, stats, toPage, waitForDump, decodePng, gameArea} from "./harness.mjs";
+import {compareImages} from "./image-compare.mjs";
+
+const REPO = path.resolve(import.meta.dirname, "../..");
+const SCREENS = path.join(REPO, "tests/golden/screens");
+const CLOCK = "now=2025-01-01T12:00:00";
+let browser;
+
+before(async () => {
+  browser = await startBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+async function newPage(query) {
+  const page = await openGame(browser.context, browser.base, query);
+  return page;
+}
+
+/// A finger goes down (`touchStart` at a logical point), moves, or lifts (`touchEnd`), as a phone's screen
+/// reports it.
+async function touch(page, type, logical) {
+  page.cdp = page.cdp || (await page.context().newCDPSession(page));
+  const points = logical ? [await toPage(page, logical)] : [];
+  await page.cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points.map((p) => ({x: p.x, y: p.y}))});
+}
+
+/// What the browser does when the tab goes to the background: the page turns hidden.
+async function hideTab(page) {
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", {value: true, configurable: true});
+    Object.defineProperty(document, "visibilityState", {value: "hidden", configurable: true});
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+}
+
+test("the page boots to the street on a phone, the canvas at the device's pixels", async () => {
+  const page = await newPage(`?seed=1&${CLOCK}`);
+  const state = await dump(page);
+  assert.equal(state.screens.top, "HUD");
+  assert.equal(state.game.region, 1);
+  assert.deepEqual(state.log, [], "the game logged warnings or errors");
+  const frame = await stats(page);
+  assert.equal(frame.canvasWidth, 390 * 3);
+  assert.equal(frame.canvasHeight, 844 * 3);
+  assert.ok(frame.drawCalls > 0, "nothing was drawn");
+  // The page neither scrolls nor shows the loading bar any more.
+  const page_ = await page.evaluate(() => ({
+    scroll: document.scrollingElement.scrollHeight <= window.innerHeight,
+    loading: getComputedStyle(document.getElementById("loading")).display,
+  }));
+  assert.deepEqual(page_, {scroll: true, loading: "none"});
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test("a finger held on the street shoots the zombies and earns money, and a reload keeps it", async () => {
+  // Ten exact frames a browser frame: the first zombies arrive within seconds.
+  const page = await newPage(`?seed=1&${CLOCK}&step=1&burst=10`);
+  const start = (await dump(page)).game;
+  await touch(page, "touchStart", [540, 1300]);
+  const earned = await waitForDump(page, (d) => d.game.kills >= 1 && d.game.soft > 15, 40000);
+  await touch(page, "touchEnd", null);
+  assert.ok(earned.game.soft > start.soft, `money ${start.soft} -> ${earned.game.soft}`);
+
+  // The tab goes to the background: the game pauses and saves to the page's storage.
+  await hideTab(page);
+  const saved = await page.evaluate(() => window.localStorage.getItem("undead-avenue/prefs.json"));
+  assert.ok(saved, "nothing was saved when the tab was hidden");
+  const soft = (await dump(page)).game.soft;
+
+  await page.reload();
+  await page.waitForFunction(() => window.undeadAvenue && window.undeadAvenue.ready, null, {timeout: 60000});
+  const restored = await waitForDump(page, (d) => d.loader && d.loader.state === "Finished", 60000);
+  assert.ok(restored.game.soft >= soft, `the money after the reload is ${restored.game.soft}, saved ${soft}`);
+  assert.ok(restored.game.kills === 0 || restored.game.kills >= earned.game.kills);
+  await page.close();
+});
+
+test("the items button opens the items window by touch", async () => {
+  const page = await newPage(`?seed=1&${CLOCK}`);
+  const button = await page.evaluate(() => window.undeadAvenue.find("ItemsButton"));
+  assert.ok(button, "no items button on the street");
+  const at = await toPage(page, button);
+  await page.touchscreen.tap(at.x, at.y);
+  const opened = await waitForDump(page, (d) => d.screens.top === "ItemsWindow", 10000);
+  assert.ok(opened.screens.open.includes("ItemsWindow"));
+  await page.close();
+});
+
+test("the street looks as the desktop draws it", async () => {
+  // The desktop's reference run of the street: the same seed, clock, exact frames and script.
+  const script = fs.readFileSync(path.join(SCREENS, "street.script"), "utf8");
+  const frames = Math.round(9.45 * 60);
+  const page = await newPage(`?seed=1&${CLOCK}&step=1&burst=10&frames=${frames}&script=${encodeURIComponent(script)}`);
+  await page.waitForFunction((n) => window.undeadAvenue.stats().frames >= n, frames, {timeout: 60000, polling: 50});
+  // One more browser frame draws the last game frame.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  const shot = await page.screenshot();
+  const actual = await decodePng(page, shot, await gameArea(page), {width: 540, height: 960});
+  const expected = await decodePng(page, fs.readFileSync(path.join(SCREENS, "street.png")));
+  const comparison = compareImages(expected, actual);
+  if (!comparison.matches) {
+    const out = path.join(REPO, "build/web/screenshot-diffs");
+    fs.mkdirSync(out, {recursive: true});
+    fs.writeFileSync(path.join(out, "web-street.png"), shot);
+  }
+  assert.ok(comparison.matches, "the web street differs from tests/golden/screens/street.png: " + comparison.summary);
+  // A blank frame fails the same comparison: the metric is not blind here.
+  const blank = {...actual, data: Buffer.alloc(actual.data.length, 0)};
+  assert.equal(compareImages(expected, blank).matches, false);
+  await page.close();
+});
+
+test("once opened, the page starts again without the network", async () => {
+  const page = await newPage(`?seed=1&${CLOCK}`);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    // The worker caches the build as it installs.
+    for (let i = 0; i < 100 && !(await caches.match("undead-avenue-web.wasm")); ++i) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  });
+  await browser.context.setOffline(true);
+  try {
+    await page.reload();
+    await page.waitForFunction(() => window.undeadAvenueError || (window.undeadAvenue && window.undeadAvenue.ready),
+                               null, {timeout: 60000});
+    assert.equal(await page.evaluate(() => window.undeadAvenueError || null), null);
+    const state = await waitForDump(page, (d) => d.loader && d.loader.state === "Finished", 60000);
+    assert.equal(state.screens.top, "HUD");
+  } finally {
+    await browser.context.setOffline(false);
+  }
+  await page.close();
+});
+
+test("without WebGL the page says so in plain text", async () => {
+  const page = await browser.context.newPage();
+  await page.addInitScript(() => {
+    HTMLCanvasElement.prototype.getContext = () => null;
+  });
+  await page.goto(browser.base + "index.html");
+  const text = await page.locator("#error").innerText();
+  assert.match(text, /needs a browser with WebGL/);
+  assert.equal(await page.evaluate(() => typeof window.Module === "undefined" || !window.Module.calledRun), true);
+  await page.close();
+});
