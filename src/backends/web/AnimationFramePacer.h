@@ -8,9 +8,10 @@ namespace web {
 /// none while the tab is hidden); the game runs at its own target rate. Told the time of each animation
 /// frame, the pacer says whether the game's next frame is due, and its delta.
 ///
-/// A frame is due once most of the target period has passed since the last one ran, so a 60 Hz display
-/// runs every animation frame at 60 frames a second, a 120 Hz one every second, and a display a little
-/// slower than the target still runs every one. A delta is clamped to `maxDeltaSeconds`, so coming back
+/// Game frames are due on a grid of the target's period, and an animation frame runs the game when it
+/// comes no more than a quarter of a period before the next one is due: a 60 Hz display runs every
+/// animation frame at 60 frames a second, a 120 Hz one every second, a 90 Hz one two in three, and a
+/// display a little slower than the target runs every one. A delta is clamped to `maxDeltaSeconds`, so coming back
 /// to a tab after a long time does not leap the game ahead.
 class AnimationFramePacer {
 public:
@@ -28,6 +29,7 @@ public:
 private:
     double _maxDelta;
     std::optional<double> _last;
+    double _due = 0.0;
 };
 
 }  // namespace web
