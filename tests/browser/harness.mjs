@@ -30,7 +30,7 @@ function chromiumPath() {
 }
 
 /// Starts the server and a browser with a fresh profile; `close()` ends both.
-export async function startBrowser() {
+export async function startBrowser(device = PHONE) {
   const server = await serve(siteFolder(), 0, "127.0.0.1");
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "ua-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
@@ -39,7 +39,7 @@ export async function startBrowser() {
     args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
            "--use-angle=swiftshader", "--ignore-gpu-blocklist"],
-    ...PHONE,
+    ...device,
   });
   const base = `http://127.0.0.1:${server.address().port}/`;
   return {

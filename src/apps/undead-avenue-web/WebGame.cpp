@@ -34,6 +34,7 @@ WebGame::WebGame(web::WebBackend& backend, const WebOptions& options, const engi
     setup.assetsDir = "/assets";
     _setup = std::make_unique<cli::SessionSetup>(_engine, setup);
     if (script != nullptr) _player.emplace(*script, FRAMES_PER_SECOND, *this);
+    if (options.crowd > 0) _crowd.emplace(options.crowd);
 }
 
 WebGame::~WebGame() = default;
@@ -96,6 +97,7 @@ void WebGame::RunFrame(const std::vector<engine::InputEvent>& events) {
     input.events.insert(input.events.end(), events.begin(), events.end());
     // A safe area that moved (the phone turned, the page resized) reaches the game with the frame.
     _engine.Ui().SetSafeArea(_backend.Layout().SafeArea());
+    if (_crowd) _crowd->Frame(Session());
     Session().RunFrame(input);
     ++_frames;
     _audio.Pump(input.unscaledDeltaTime);
@@ -150,6 +152,10 @@ std::string WebGame::StatsJson() const {
     stats.emplace_back("drawMs", engine::JsonValue(_drawMilliseconds));
     stats.emplace_back("drawCalls", engine::JsonValue(_backend.Renderer().LastDrawCalls()));
     stats.emplace_back("vertices", engine::JsonValue(static_cast<std::int64_t>(_backend.Renderer().LastVertices())));
+    engine::JsonValue::Array batches;
+    for (std::uint32_t count : _backend.Renderer().LastBatchVertices())
+        batches.emplace_back(static_cast<std::int64_t>(count));
+    stats.emplace_back("batchVertices", engine::JsonValue(std::move(batches)));
     stats.emplace_back("textureUploads", engine::JsonValue(_backend.Renderer().TextureUploads()));
     stats.emplace_back("canvasWidth", engine::JsonValue(_backend.Layout().CanvasWidth()));
     stats.emplace_back("canvasHeight", engine::JsonValue(_backend.Layout().CanvasHeight()));

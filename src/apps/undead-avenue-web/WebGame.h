@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FramePainter.h"
+#include "WebCrowd.h"
 #include "WebOptions.h"
 #include "backends/headless/HeadlessClock.h"
 #include "backends/web/LocalStoragePreferenceMedium.h"
@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "undead-avenue-cli/SessionSetup.h"
+#include "undead-avenue/FramePainter.h"
 
 namespace game {
 class GameSession;
@@ -77,6 +78,7 @@ private:
     web::WebVibrator _vibrator;
     std::unique_ptr<cli::SessionSetup> _setup;
     std::optional<engine::ScriptPlayer> _player;
+    std::optional<WebCrowd> _crowd;
     std::optional<headless::HeadlessClock> _scriptedClock;
     double _clockOffsetSeconds = 0.0;
     desktop::FramePainter _painter;

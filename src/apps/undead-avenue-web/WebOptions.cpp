@@ -77,6 +77,13 @@ WebOptionsResult ParseWebOptions(std::string_view query) {
             } else {
                 fail("burst is a whole number from 1 to 100");
             }
+        } else if (name == "crowd") {
+            std::uint64_t crowd = 0;
+            if (cli::ParseUnsignedNumber(value, crowd) && crowd <= 1000) {
+                result.options.crowd = static_cast<int>(crowd);
+            } else {
+                fail("crowd is a whole number from 0 to 1000");
+            }
         } else if (name == "script") {
             result.options.scriptText = value;
         } else {

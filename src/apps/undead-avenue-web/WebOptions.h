@@ -27,6 +27,8 @@ struct WebOptions {
     /// A script of player actions in the runner's language, played from the first frame (`script=TEXT`,
     /// the text escaped as an address escapes it); its `dump NAME` lines keep the dump for the page's hook.
     std::optional<std::string> scriptText;
+    /// The stress street: this many zombies always running at the car (`crowd=N`).
+    int crowd = 0;
 };
 
 struct WebOptionsResult {

@@ -123,6 +123,7 @@ void WebGlRenderer::Draw(const engine::DrawFrame& frame, const CanvasLayout& lay
     namespace d = web_gl_detail;
     _drawCalls = 0;
     _vertices = frame.vertices.size();
+    _batchVertices.clear();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, layout.CanvasWidth(), layout.CanvasHeight());
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -207,6 +208,7 @@ void WebGlRenderer::Draw(const engine::DrawFrame& frame, const CanvasLayout& lay
         }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
         ++_drawCalls;
+        _batchVertices.push_back(batch.vertexCount);
     }
     glDisable(GL_SCISSOR_TEST);
 }

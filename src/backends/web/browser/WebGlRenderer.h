@@ -38,6 +38,8 @@ public:
     /// Draw calls and vertices of the last `Draw`.
     int LastDrawCalls() const { return _drawCalls; }
     std::size_t LastVertices() const { return _vertices; }
+    /// The vertices of each draw call of the last `Draw`, in order.
+    const std::vector<std::uint32_t>& LastBatchVertices() const { return _batchVertices; }
     int TextureUploads() const { return _uploads; }
 
 private:
@@ -62,6 +64,7 @@ private:
     std::size_t _bufferBytes = 0;
     int _drawCalls = 0;
     std::size_t _vertices = 0;
+    std::vector<std::uint32_t> _batchVertices;
     int _uploads = 0;
 };
 
