@@ -63,7 +63,8 @@ test("the page boots to the street on a phone, the canvas at the device's pixels
   await page.close();
 });
 
-test("a finger held on the street shoots the zombies and earns money, and a reload keeps it", async () => {
+test("a held finger earns money, leaving the tab saves it, and the page opened later pays the offline reward",
+     async () => {
   // Ten exact frames a browser frame: the first zombies arrive within seconds.
   const page = await newPage(`?seed=1&${CLOCK}&step=1&burst=10`);
   const start = (await dump(page)).game;
@@ -73,16 +74,29 @@ test("a finger held on the street shoots the zombies and earns money, and a relo
   assert.ok(earned.game.soft > start.soft, `money ${start.soft} -> ${earned.game.soft}`);
 
   // The tab goes to the background: the game pauses and saves to the page's storage.
+  const before = await page.evaluate(() => window.localStorage.getItem("undead-avenue/prefs.json"));
   await hideTab(page);
   const saved = await page.evaluate(() => window.localStorage.getItem("undead-avenue/prefs.json"));
   assert.ok(saved, "nothing was saved when the tab was hidden");
+  assert.notEqual(saved, before, "hiding the tab did not save the game");
   const soft = (await dump(page)).game.soft;
 
+  // The same page again, as a reload does it: the money is back.
   await page.reload();
   await page.waitForFunction(() => window.undeadAvenue && window.undeadAvenue.ready, null, {timeout: 60000});
   const restored = await waitForDump(page, (d) => d.loader && d.loader.state === "Finished", 60000);
-  assert.ok(restored.game.soft >= soft, `the money after the reload is ${restored.game.soft}, saved ${soft}`);
-  assert.ok(restored.game.kills === 0 || restored.game.kills >= earned.game.kills);
+  assert.equal(restored.game.soft, soft, "the reload lost the saved money");
+
+  // Four hours later: the game opens on the offline reward, and taking it by touch pays it.
+  await page.goto(browser.base + "index.html?seed=1&now=2025-01-01T16:00:00");
+  await page.waitForFunction(() => window.undeadAvenue && window.undeadAvenue.ready, null, {timeout: 60000});
+  const away = await waitForDump(page, (d) => d.screens && d.screens.top === "OfflineRewardWindow", 60000);
+  const take = await page.evaluate(() => window.undeadAvenue.find("OfflineRewardWindow/Window/TakeButton"));
+  assert.ok(take, "the offline reward has no take button");
+  const at = await toPage(page, take);
+  await page.touchscreen.tap(at.x, at.y);
+  const paid = await waitForDump(page, (d, before) => d.game.soft > before, 10000, away.game.soft);
+  assert.ok(paid.game.soft > soft, `the offline reward paid nothing: ${soft} -> ${paid.game.soft}`);
   await page.close();
 });
 

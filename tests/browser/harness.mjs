@@ -92,13 +92,13 @@ export async function toPage(page, logical) {
   }, [logical[0], logical[1], LOGICAL.width, LOGICAL.height]);
 }
 
-/// Runs until `predicate(dump)` holds, reading the dump every 100 ms.
-export async function waitForDump(page, predicate, timeout = 30000) {
-  const source = predicate.toString();
-  await page.waitForFunction((text) => {
+/// Runs until `predicate(dump, argument)` holds, reading the dump every 100 ms. The predicate runs in the page:
+/// it sees nothing of the test's variables but `argument`.
+export async function waitForDump(page, predicate, timeout = 30000, argument = null) {
+  await page.waitForFunction(([text, value]) => {
     const check = eval("(" + text + ")");
-    return check(window.undeadAvenue.dump());
-  }, source, {timeout, polling: 100});
+    return check(window.undeadAvenue.dump(), value);
+  }, [predicate.toString(), argument], {timeout, polling: 100});
   return dump(page);
 }
 
