@@ -72,6 +72,8 @@ test("a held finger earns money, leaving the tab saves it, and the page opened l
   const earned = await waitForDump(page, (d) => d.game.kills >= 1 && d.game.soft > 15, 40000);
   await touch(page, "touchEnd", null);
   assert.ok(earned.game.soft > start.soft, `money ${start.soft} -> ${earned.game.soft}`);
+  // Headless Chromium counts the page as touched from the start, so only the sound's running is checked.
+  assert.equal((await stats(page)).audio, true, "the page's audio context does not play");
 
   // The tab goes to the background: the game pauses and saves to the page's storage.
   const before = await page.evaluate(() => window.localStorage.getItem("undead-avenue/prefs.json"));
@@ -91,6 +93,8 @@ test("a held finger earns money, leaving the tab saves it, and the page opened l
   await page.goto(browser.base + "index.html?seed=1&now=2025-01-01T16:00:00");
   await page.waitForFunction(() => window.undeadAvenue && window.undeadAvenue.ready, null, {timeout: 60000});
   const away = await waitForDump(page, (d) => d.screens && d.screens.top === "OfflineRewardWindow", 60000);
+  // The window takes touches once it has finished opening.
+  await page.waitForTimeout(1500);
   const take = await page.evaluate(() => window.undeadAvenue.find("OfflineRewardWindow/Window/TakeButton"));
   assert.ok(take, "the offline reward has no take button");
   const at = await toPage(page, take);
