@@ -5,7 +5,7 @@ import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import {startBrowser, openGame, dump, stats, toPage, waitForDump, decodePng, gameArea} from "./harness.mjs";
+import {startBrowser, openGame, dump, stats, toPage, waitForDump, decodePng, gameArea, PHONE} from "./harness.mjs";
 import {compareImages} from "./image-compare.mjs";
 
 const REPO = path.resolve(import.meta.dirname, "../..");
@@ -112,6 +112,24 @@ test("the items button opens the items window by touch", async () => {
   await page.touchscreen.tap(at.x, at.y);
   const opened = await waitForDump(page, (d) => d.screens.top === "ItemsWindow", 10000);
   assert.ok(opened.screens.open.includes("ItemsWindow"));
+  await page.close();
+});
+
+test("the page's safe-area insets reach the game where they cut into its screen", async () => {
+  const page = await newPage(`?seed=1&${CLOCK}`);
+  const settings = await page.evaluate(() => window.undeadAvenue.find("SettingsButton"));
+  assert.deepEqual((await stats(page)).safeArea, [0, 0, 1080, 1920], "a phone whose bars hide nothing");
+  // A page of the game's own shape (no bars) with a notch of 30 CSS pixels: 90 logical pixels at ratio 3.
+  await page.evaluate(() => document.documentElement.style.setProperty("--safe-top", "30px"));
+  await page.setViewportSize({width: 360, height: 640});
+  await page.waitForFunction(() => window.undeadAvenue.stats().safeArea[3] < 1920, null, {timeout: 5000});
+  assert.deepEqual((await stats(page)).safeArea, [0, 0, 1080, 1830]);
+  // The HUD keeps out of the notch: its top row comes down.
+  await page.waitForTimeout(200);
+  const moved = await page.evaluate(() => window.undeadAvenue.find("SettingsButton"));
+  assert.ok(settings && moved, "no settings button on the street");
+  assert.ok(moved[1] <= settings[1] - 80, `the settings button stayed at ${moved[1]} (was ${settings[1]})`);
+  await page.setViewportSize(PHONE.viewport);
   await page.close();
 });
 

@@ -157,6 +157,10 @@ std::string WebGame::StatsJson() const {
         batches.emplace_back(static_cast<std::int64_t>(count));
     stats.emplace_back("batchVertices", engine::JsonValue(std::move(batches)));
     stats.emplace_back("textureUploads", engine::JsonValue(_backend.Renderer().TextureUploads()));
+    const engine::Rect safe = _engine.Ui().GetScreen().SafeArea();
+    stats.emplace_back("safeArea", engine::JsonValue(engine::JsonValue::Array{
+                                       engine::JsonValue(safe.x), engine::JsonValue(safe.y),
+                                       engine::JsonValue(safe.width), engine::JsonValue(safe.height)}));
     stats.emplace_back("canvasWidth", engine::JsonValue(_backend.Layout().CanvasWidth()));
     stats.emplace_back("canvasHeight", engine::JsonValue(_backend.Layout().CanvasHeight()));
     stats.emplace_back("audio", engine::JsonValue(_audio.Running()));
