@@ -4,6 +4,8 @@
 import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import os from "node:os";
+import {execFileSync} from "node:child_process";
 import path from "node:path";
 import {startBrowser, openGame, dump, stats, toPage, waitForDump, decodePng, gameArea, PHONE} from "./harness.mjs";
 import {compareImages} from "./image-compare.mjs";
@@ -11,6 +13,13 @@ import {compareImages} from "./image-compare.mjs";
 const REPO = path.resolve(import.meta.dirname, "../..");
 const SCREENS = path.join(REPO, "tests/golden/screens");
 const CLOCK = "now=2025-01-01T12:00:00";
+
+/// The native runner of the debug tree (UA_NATIVE_CLI overrides), which the page's game is held to.
+function nativeRunner() {
+  const runner = process.env.UA_NATIVE_CLI || path.join(REPO, "build/debug/bin/undead-avenue-cli");
+  if (!fs.existsSync(runner)) throw new Error(`no native runner at ${runner}: build the debug preset first`);
+  return runner;
+}
 let browser;
 
 before(async () => {
@@ -131,6 +140,27 @@ test("the page's safe-area insets reach the game where they cut into its screen"
   assert.ok(moved[1] <= settings[1] - 80, `the settings button stayed at ${moved[1]} (was ${settings[1]})`);
   await page.setViewportSize(PHONE.viewport);
   await page.close();
+});
+
+test("the page plays the same game as the native runner: the same dump after 600 frames of a held finger",
+     async () => {
+  const script = "wait 1\npress 540 1300\nframes 600\ndump held\n";
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), "ua-native-"));
+  try {
+    fs.writeFileSync(path.join(work, "held.script"), script);
+    execFileSync(nativeRunner(), ["sim", "--seed", "1", "--now", "2025-01-01T12:00:00", "--quiet", "--strict",
+                                  "--script", "held.script", "--data-dir", "data"], {cwd: work});
+    const native = JSON.parse(fs.readFileSync(path.join(work, "held"), "utf8"));
+    assert.ok(native.game.kills >= 1, "the held finger killed nothing: the comparison would cover too little");
+    const page = await newPage(`?seed=1&${CLOCK}&step=1&burst=20&script=${encodeURIComponent(script)}`);
+    await page.waitForFunction(() => window.undeadAvenue.namedDump("held") !== null, null,
+                               {timeout: 60000, polling: 100});
+    const web = await page.evaluate(() => window.undeadAvenue.namedDump("held"));
+    assert.deepEqual(web, native);
+    await page.close();
+  } finally {
+    fs.rmSync(work, {recursive: true, force: true});
+  }
 });
 
 test("the street looks as the desktop draws it", async () => {
