@@ -163,6 +163,28 @@ test("the page plays the same game as the native runner: the same dump after 600
   }
 });
 
+test("a WebGL context the browser takes away and gives back draws the same picture again", async () => {
+  const page = await newPage(`?seed=1&${CLOCK}&step=1&frames=90`);
+  await page.waitForFunction(() => window.undeadAvenue.stats().frames >= 90, null, {timeout: 30000, polling: 50});
+  const area = await gameArea(page);
+  const size = {width: 540, height: 960};
+  const before = await decodePng(page, await page.screenshot(), area, size);
+  await page.evaluate(async () => {
+    const lose = document.getElementById("canvas").getContext("webgl").getExtension("WEBGL_lose_context");
+    lose.loseContext();
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    lose.restoreContext();
+  });
+  const state = await waitForDump(page, (d) => d.log.some((line) => /WebGL context away/.test(JSON.stringify(line))),
+                                  10000);
+  assert.equal(state.log.length, 1, "more went wrong than the lost context: " + JSON.stringify(state.log));
+  await page.waitForTimeout(300);
+  const after = await decodePng(page, await page.screenshot(), area, size);
+  const comparison = compareImages(before, after);
+  assert.ok(comparison.matches, "the picture after the context came back differs: " + comparison.summary);
+  await page.close();
+});
+
 test("the street looks as the desktop draws it", async () => {
   // The desktop's reference run of the street: the same seed, clock, exact frames and script.
   const script = fs.readFileSync(path.join(SCREENS, "street.script"), "utf8");

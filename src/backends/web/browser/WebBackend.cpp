@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "backends/web/WebKeyMap.h"
+#include "engine/core/Log.h"
 
 namespace web {
 
@@ -101,6 +102,17 @@ EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* event, void* self
     return EM_FALSE;
 }
 
+EM_BOOL ContextLost(int, const void*, void* self) {
+    static_cast<WebBackend*>(self)->OnContextLost();
+    // Taken, so that the browser gives the context back.
+    return EM_TRUE;
+}
+
+EM_BOOL ContextRestored(int, const void*, void* self) {
+    static_cast<WebBackend*>(self)->OnContextRestored();
+    return EM_TRUE;
+}
+
 EM_BOOL AnimationFrame(double milliseconds, void* self) {
     return static_cast<WebBackend*>(self)->OnAnimationFrame(milliseconds) ? EM_TRUE : EM_FALSE;
 }
@@ -147,6 +159,8 @@ WebBackend::WebBackend(const Options& options, int context, std::unique_ptr<WebG
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &d::Mouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &d::Key);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, &d::Visibility);
+    emscripten_set_webglcontextlost_callback(canvas, this, EM_TRUE, &d::ContextLost);
+    emscripten_set_webglcontextrestored_callback(canvas, this, EM_TRUE, &d::ContextRestored);
     d::ListenPageHide();
     UpdateLayout(true);
 }
@@ -258,6 +272,25 @@ void WebBackend::OnVisibility(bool hidden) {
     }
     _lastMilliseconds = now;
     _pacer.Restart(now / 1000.0);
+}
+
+void WebBackend::OnContextLost() {
+    engine::Log::Warning("web: the browser took the WebGL context away; the game plays on undrawn until it is back");
+    _contextLost = true;
+}
+
+void WebBackend::OnContextRestored() {
+    _contextLost = false;
+    emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(_context));
+    std::string error;
+    // Everything the old context held is gone: a new renderer makes its program again and uploads every
+    // texture at the next frame.
+    std::unique_ptr<WebGlRenderer> renderer = WebGlRenderer::Create(&error);
+    if (renderer == nullptr) {
+        engine::Log::Error("web: the WebGL context came back but cannot draw: " + error);
+        return;
+    }
+    _renderer = std::move(renderer);
 }
 
 void WebBackend::OnPageHide() {

@@ -21,7 +21,8 @@ namespace web {
 /// events each time a game frame is due. The game's logical 1080×1920 screen is letterboxed into the
 /// canvas; the page's safe-area insets that reach into it come out as `Layout().SafeArea()`. When the tab
 /// is hidden the browser stops animation frames, so the focus loss is handed over at once in a frame of
-/// its own; when the page goes away for good (closed, reloaded, navigated), `onPageHide` runs after it.
+/// its own; when the page goes away for good (closed, reloaded, navigated), `onPageHide` runs after it. A
+/// WebGL context the browser takes away and gives back gets a new renderer.
 class WebBackend {
 public:
     struct Options {
@@ -61,6 +62,11 @@ public:
     void OnKey(const char* code, bool repeat);
     void OnVisibility(bool hidden);
     void OnPageHide();
+    /// The browser took the WebGL context away (a phone short of memory, a driver reset): drawing does
+    /// nothing until it is given back, when the renderer is made again and every texture uploaded anew.
+    void OnContextLost();
+    void OnContextRestored();
+    bool ContextLost() const { return _contextLost; }
     bool OnAnimationFrame(double milliseconds);
 
 private:
@@ -84,6 +90,7 @@ private:
     std::function<void()> _onPageHide;
     bool _focused = true;
     bool _gone = false;
+    bool _contextLost = false;
     double _lastMilliseconds = 0.0;
 };
 
