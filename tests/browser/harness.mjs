@@ -53,12 +53,16 @@ export async function startBrowser(device = PHONE) {
   };
 }
 
-/// Opens the page at `query` and waits until the game has run its loader to the street.
+/// Opens the page at `query` on a new game (the page's storage emptied) and waits until the game has run its
+/// loader to the street.
 export async function openGame(context, base, query = "") {
   const page = context.pages()[0] && context.pages()[0].url() === "about:blank" ? context.pages()[0]
                                                                                 : await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
+  // Every test starts on a new game: the save another test left in the page's storage goes first.
+  await page.goto(base + "icon.svg");
+  await page.evaluate(() => window.localStorage.clear());
   await page.goto(base + "index.html" + query);
   await page.waitForFunction(() => window.undeadAvenueError || (window.undeadAvenue && window.undeadAvenue.ready),
                              null, {timeout: 60000});
