@@ -164,7 +164,7 @@ test("the page plays the same game as the native runner: the same dump after 600
 });
 
 test("a WebGL context the browser takes away and gives back draws the same picture again", async () => {
-  const page = await newPage(`?seed=1&${CLOCK}&step=1&frames=90`);
+  const page = await newPage(`?seed=1&${CLOCK}&step=1&burst=10&frames=90`);
   await page.waitForFunction(() => window.undeadAvenue.stats().frames >= 90, null, {timeout: 30000, polling: 50});
   const area = await gameArea(page);
   const size = {width: 540, height: 960};
