@@ -6,11 +6,12 @@ import {startBrowser, openGame, dump, stats, PHONE} from "./harness.mjs";
 
 const crowd = Number(process.argv[2] || 300);
 const seconds = Number(process.argv[3] || 5);
+const warmUp = Number(process.env.UA_WARM_UP || 2);
 const window = process.argv[4] === "window";
 const browser = await startBrowser(window ? {viewport: {width: 540, height: 960}, deviceScaleFactor: 1} : PHONE);
 try {
   const page = await openGame(browser.context, browser.base, `?seed=1&now=2025-01-01T12:00:00&crowd=${crowd}`);
-  await page.waitForTimeout(2000);
+  await page.waitForTimeout(warmUp * 1000);
   const first = await stats(page);
   const start = Date.now();
   const samples = [];
@@ -31,7 +32,7 @@ try {
     gameMs: Number(mean("gameMs").toFixed(2)),
     drawMs: Number(mean("drawMs").toFixed(2)),
     drawCalls: last.drawCalls,
-    vertices: last.vertices,
+    vertices: {mean: Math.round(mean("vertices")), last: last.vertices},
     batchVertices: {min: sizes[0], median, max: sizes[sizes.length - 1]},
     canvas: `${last.canvasWidth}x${last.canvasHeight}`,
   }));
