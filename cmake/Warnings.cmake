@@ -14,7 +14,9 @@ endif()
 add_compile_options(-ffp-contract=off)
 if(EMSCRIPTEN)
   add_compile_options(-fexceptions)
-  add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  # The runner under node adds the host's files and a real exit (src/apps/undead-avenue-cli); the page
+  # has neither.
+  add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 endif()
 
 # Adds the folder's sources to a target, picked up by glob so a new file needs no edit here.

@@ -17,8 +17,10 @@
 namespace cli {
 
 SessionSetup::SessionSetup(engine::Engine& engine, const Options& options) {
-    _medium = std::make_unique<engine::FilePreferenceMedium>(options.dataDir, &headless::RealLocalNow);
-    _prefs = std::make_unique<engine::PreferenceStore>(*_medium);
+    if (options.medium == nullptr) {
+        _medium = std::make_unique<engine::FilePreferenceMedium>(options.dataDir, &headless::RealLocalNow);
+    }
+    _prefs = std::make_unique<engine::PreferenceStore>(options.medium != nullptr ? *options.medium : *_medium);
     engine.SetPrefs(_prefs.get());
     engine.SetAudioOutput(options.audio);
     engine.Assets().SetAssetsRoot(options.assetsDir);

@@ -7,6 +7,7 @@
 namespace engine {
 class Engine;
 class FilePreferenceMedium;
+class IPreferenceMedium;
 class PreferenceStore;
 class IAudioOutput;
 }  // namespace engine
@@ -41,6 +42,9 @@ public:
         /// Paints the interface pictures (the desktop game draws them; the runner and the tests only need
         /// their names, and painting costs seconds in a debug build).
         bool paintSprites = false;
+        /// Where the preferences are kept instead of `prefs.json` in `dataDir` (the browser's local
+        /// storage); it must outlive the setup.
+        engine::IPreferenceMedium* medium = nullptr;
     };
 
     SessionSetup(engine::Engine& engine, const Options& options);

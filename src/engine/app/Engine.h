@@ -16,6 +16,7 @@ namespace engine {
 
 class PreferenceStore;
 class IAudioOutput;
+class IVibrator;
 
 /// The platform layer as the game sees it: the scene, the clocks, input, tweens, resources and storage,
 /// stepped through one frame schedule that every backend calls.
@@ -60,6 +61,10 @@ public:
     IAudioOutput* Audio() const { return _audio; }
     void SetAudioOutput(IAudioOutput* audio) { _audio = audio; }
 
+    /// The phone's vibrator (the browser's, on the web); null where there is none, and in tests.
+    IVibrator* Vibrator() const { return _vibrator; }
+    void SetVibrator(IVibrator* vibrator) { _vibrator = vibrator; }
+
     /// Whether the application has focus, as the last focus event said.
     bool Focused() const { return _focused; }
     /// Raised between frames (step 0) when the application gains or loses focus.
@@ -79,6 +84,7 @@ private:
     UiSystem _ui{_scene, _resources};
     PreferenceStore* _prefs = nullptr;
     IAudioOutput* _audio = nullptr;
+    IVibrator* _vibrator = nullptr;
     bool _focused = true;
 };
 

@@ -2,17 +2,21 @@
 
 #include <cmath>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/services/IVibrator.h"
+#include "game/frame/Context.h"
 #include "game/frame/Models.h"
 #include "game/frame/Numeric.h"
 #include "game/frame/Random.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSettings.h"
 #include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"
 #include "game/street/GameEffectModel.h"
@@ -359,8 +363,11 @@ void BossModel::ShowBloodEffect(float scale) {
 }
 
 void BossModel::Vibrate(int milliseconds) {
-    // The engine gives the game no vibrator yet; the pulse is asked for here once it does.
-    (void)milliseconds;
+    // A platform without a vibrator (the desktop, the runner) has none; the settings' switch is the player's.
+    Context& context = Context::Current();
+    engine::IVibrator* vibrator = context.HasEngine() ? context.Engine().Vibrator() : nullptr;
+    if (vibrator == nullptr || GameSettings::Instance().IsVibrationOff()) return;
+    vibrator->Vibrate(milliseconds);
 }
 
 engine::Vector3 BossModel::TargetPosition() const {

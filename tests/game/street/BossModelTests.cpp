@@ -11,6 +11,7 @@
 #include "engine/app/FrameInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/services/IVibrator.h"
 #include "engine/storage/JsonSerializer.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Slider.h"
@@ -18,6 +19,7 @@
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSettings.h"
 #include "game/street/BossContainer.h"
 #include "game/street/BossModel.h"
 #include "game/street/BossView.h"
@@ -500,6 +502,35 @@ TEST(BossModel, StreetReturnMovesTheBossBack) {
     const engine::Vector3 position = board.boss->View()->Transform().Position();
     EXPECT_FLOAT_EQ(position.x, 1.0f);
     EXPECT_FLOAT_EQ(position.z, 17.5f);
+}
+
+TEST(BossModel, AnAcceptedTouchAndTheKillVibrateUnlessVibrationIsOff) {
+    struct Case {
+        const char* name;
+        bool vibrationOff;
+        std::vector<int> pulses;
+    };
+    // Five touches kill; a touch inside the hit delay counts not, and vibrates not.
+    const std::vector<Case> cases = {
+        {"vibration on", false, {30, 30, 30, 30, 30, 80}},
+        {"vibration off", true, {}},
+    };
+    for (const Case& c : cases) {
+        BossBoard board;
+        engine::RecordingVibrator vibrator;
+        board.engine.SetVibrator(&vibrator);
+        game::GameSettings::Instance().SetVibration(c.vibrationOff);
+        ASSERT_TRUE(board.Appear()) << c.name;
+        board.boss->OnRaycast();
+        board.boss->OnRaycast();
+        for (int touch = 1; touch < 5; ++touch) {
+            for (int tick = 0; tick < 5; ++tick)
+                board.container->Update(TICK);
+            board.boss->OnRaycast();
+        }
+        EXPECT_FALSE(board.boss->Alive()) << c.name;
+        EXPECT_EQ(vibrator.Pulses(), c.pulses) << c.name;
+    }
 }
 
 }  // namespace
