@@ -51,23 +51,31 @@ LocalStoragePreferenceMedium::LocalStoragePreferenceMedium(IKeyValueStorage& sto
                                                            std::string key)
     : _storage(storage), _realLocalNow(std::move(realLocalNow)), _key(std::move(key)) {}
 
-std::string LocalStoragePreferenceMedium::KeepDamagedText(const std::string& text, std::string& error) {
+std::string LocalStoragePreferenceMedium::BackupKey(int age) const {
+    // "undead-avenue/prefs.json" → "undead-avenue/prefs.backup.json", "undead-avenue/prefs.backup.1.json".
+    const std::size_t dot = _key.rfind(".json");
+    const std::string stem = dot == std::string::npos ? _key : _key.substr(0, dot);
+    return stem + (age == 0 ? ".backup.json" : ".backup." + std::to_string(age) + ".json");
+}
+
+std::string LocalStoragePreferenceMedium::KeepDamagedText(const std::string& key, const std::string& text,
+                                                          std::string& error) {
     const engine::DateTime now = _realLocalNow ? _realLocalNow() : engine::DateTime::MinValue();
-    const std::string base = _key + local_storage_detail::DAMAGED_INFIX + local_storage_detail::DamagedStamp(now);
+    const std::string base = key + local_storage_detail::DAMAGED_INFIX + local_storage_detail::DamagedStamp(now);
     for (int copy = 1; copy <= local_storage_detail::MAX_DAMAGED_SUFFIX; ++copy) {
         const std::string name = copy == 1 ? base : base + "-" + std::to_string(copy);
         std::optional<std::string> taken;
         if (!_storage.Get(name, taken, error)) return {};
         if (taken) continue;
         if (!_storage.Set(name, text, error)) {
-            error = "cannot keep " + _key + " as " + name + ": " + error;
+            error = "cannot keep " + key + " as " + name + ": " + error;
             return {};
         }
         // The text is safe under its own key; the game's key is free for a fresh start.
-        _storage.Remove(_key);
+        _storage.Remove(key);
         return name;
     }
-    error = "cannot keep " + _key + " aside: every key from " + base + " on is taken";
+    error = "cannot keep " + key + " aside: every key from " + base + " on is taken";
     return {};
 }
 
@@ -85,7 +93,7 @@ engine::PreferenceLoad LocalStoragePreferenceMedium::Load() {
     const std::string damage = local_storage_detail::ReadEntries(_key, *text, load.entries);
     if (damage.empty()) return load;
     load.entries.clear();
-    const std::string kept = KeepDamagedText(*text, error);
+    const std::string kept = KeepDamagedText(_key, *text, error);
     if (kept.empty()) {
         _refuseWrites = error;
         engine::Log::Error(damage + "; " + error + "; the preferences start empty and will not overwrite it");
@@ -108,6 +116,70 @@ bool LocalStoragePreferenceMedium::Store(const engine::PreferenceEntries& entrie
         members.emplace_back(key, engine::JsonValue(value));
     if (!_storage.Set(_key, engine::JsonValue(std::move(members)).Dump(), error)) {
         error = "cannot write " + _key + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+std::vector<engine::PreferenceBackup> LocalStoragePreferenceMedium::LoadBackups() {
+    std::vector<engine::PreferenceBackup> backups;
+    for (int age = 0; age <= 1; ++age) {
+        const std::string key = BackupKey(age);
+        std::string error;
+        std::optional<std::string> text;
+        if (!_storage.Get(key, text, error)) {
+            engine::Log::Warning("cannot read " + key + ": " + error);
+            continue;
+        }
+        if (!text) continue;
+        engine::PreferenceBackup backup{key, {}};
+        const std::string damage = local_storage_detail::ReadEntries(key, *text, backup.entries);
+        if (damage.empty()) {
+            backups.push_back(std::move(backup));
+            continue;
+        }
+        const std::string kept = KeepDamagedText(key, *text, error);
+        engine::Log::Warning(damage + (kept.empty() ? "; " + error : "; kept as " + kept) + "; the backup is left out");
+    }
+    return backups;
+}
+
+bool LocalStoragePreferenceMedium::StoreBackup(const engine::PreferenceEntries& entries,
+                                               const engine::BackupCheck& stillGood, std::string& error) {
+    const std::string newestKey = BackupKey(0);
+    const std::string olderKey = BackupKey(1);
+    // A backup about to be replaced that reads and passes the check becomes the older one; one that does not is
+    // kept aside, and the older one stays. Each write is atomic, so a page closed between two of them loses nothing.
+    const auto readGood = [&](const std::string& key, std::optional<std::string>& text, bool& good) {
+        if (!_storage.Get(key, text, error)) {
+            error = "cannot read " + key + ": " + error;
+            return false;
+        }
+        engine::PreferenceEntries held;
+        good = text && local_storage_detail::ReadEntries(key, *text, held).empty() && (!stillGood || stillGood(held));
+        return true;
+    };
+    std::optional<std::string> newest;
+    bool newestGood = false;
+    if (!readGood(newestKey, newest, newestGood)) return false;
+    if (newest && newestGood) {
+        std::optional<std::string> older;
+        bool olderGood = false;
+        if (!readGood(olderKey, older, olderGood)) return false;
+        if (older && !olderGood && KeepDamagedText(olderKey, *older, error).empty()) return false;
+        if (!_storage.Set(olderKey, *newest, error)) {
+            error = "cannot write " + olderKey + ": " + error;
+            return false;
+        }
+    } else if (newest && KeepDamagedText(newestKey, *newest, error).empty()) {
+        return false;
+    }
+    engine::JsonValue::Object members;
+    members.reserve(entries.size());
+    for (const auto& [key, value] : entries)
+        members.emplace_back(key, engine::JsonValue(value));
+    if (!_storage.Set(newestKey, engine::JsonValue(std::move(members)).Dump(), error)) {
+        error = "cannot write " + newestKey + ": " + error;
         return false;
     }
     return true;

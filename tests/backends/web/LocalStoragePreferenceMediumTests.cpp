@@ -177,3 +177,58 @@ TEST(LocalStoragePreferenceMedium, ARefusedWriteKeepsTheLastFlushAndTheStoreSays
 }
 
 }  // namespace local_storage_medium_test
+
+namespace local_storage_medium_test {
+
+// The backups rotate as the desktop's backup files do: the newest becomes the older one when it still passes the
+// check, a damaged or failing one is kept aside instead, and nothing is ever lost to a single bad write.
+TEST(LocalStoragePreferenceMedium, BackupsRotateUnderTheirOwnKeysAndADamagedOneIsKeptAside) {
+    const engine::PreferenceEntries first{{"city_snapshot", "one"}};
+    const engine::PreferenceEntries second{{"city_snapshot", "two"}};
+    const engine::PreferenceEntries third{{"city_snapshot", "three"}};
+    const std::string newest = "undead-avenue/prefs.backup.json";
+    const std::string older = "undead-avenue/prefs.backup.1.json";
+    const auto snapshotOf = [](const engine::PreferenceBackup& backup) { return backup.entries.at(0).second; };
+
+    FakeStorage storage;
+    LocalStoragePreferenceMedium medium(storage, Noon);
+    ASSERT_EQ(medium.BackupKey(0), newest);
+    ASSERT_EQ(medium.BackupKey(1), older);
+    std::string error;
+    ASSERT_TRUE(medium.StoreBackup(first, nullptr, error)) << error;
+    ASSERT_TRUE(medium.StoreBackup(second, nullptr, error)) << error;
+    std::vector<engine::PreferenceBackup> backups = medium.LoadBackups();
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(backups[0].name, newest);
+    EXPECT_EQ(snapshotOf(backups[0]), "two");
+    EXPECT_EQ(snapshotOf(backups[1]), "one");
+
+    // A newest backup that no longer passes the check is kept aside; the older good one stays.
+    const auto refuseTwo = [](const engine::PreferenceEntries& held) { return held.at(0).second != "two"; };
+    ASSERT_TRUE(medium.StoreBackup(third, refuseTwo, error)) << error;
+    backups = medium.LoadBackups();
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(snapshotOf(backups[0]), "three");
+    EXPECT_EQ(snapshotOf(backups[1]), "one");
+    EXPECT_EQ(storage.values.at(newest + ".damaged-20250304-123005"), "{\"city_snapshot\":\"two\"}");
+
+    // A damaged text under a backup key is kept aside and left out when the backups are read.
+    storage.values[older] = "{\"city_snapshot\":";
+    engine::CapturingLogSink log;
+    engine::ScopedLogSink scope(log);
+    backups = medium.LoadBackups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(snapshotOf(backups[0]), "three");
+    EXPECT_TRUE(Warned(log, older));
+    EXPECT_EQ(storage.values.at(older + ".damaged-20250304-123005"), "{\"city_snapshot\":");
+
+    // A refused write keeps what was there.
+    storage.writeFails = true;
+    EXPECT_FALSE(medium.StoreBackup(first, nullptr, error));
+    storage.writeFails = false;
+    backups = medium.LoadBackups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(snapshotOf(backups[0]), "three");
+}
+
+}  // namespace local_storage_medium_test
