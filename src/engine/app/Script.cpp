@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -27,6 +28,18 @@ bool ReadNumber(std::string_view word, double& out) {
     const double v = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(v)) return false;
     out = v;
+    return true;
+}
+
+/// The longest time a command may take, about 31 years of game time: longer than any run, and its frames
+/// fit a 64-bit count at any frame rate.
+constexpr double MAX_SECONDS = 1e9;
+
+/// A pixel coordinate: a number a float holds.
+bool ReadCoordinate(std::string_view word, float& out) {
+    double v = 0.0;
+    if (!ReadNumber(word, v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(v);
     return true;
 }
 
@@ -77,11 +90,18 @@ std::string ParseLine(const std::vector<std::string_view>& words, ScriptCommand&
     command.kind = shape->kind;
 
     auto number = [&](std::size_t i, double& out) { return ReadNumber(words[i], out); };
-    double x = 0, y = 0, x2 = 0, y2 = 0, s = 0;
+    auto point = [&](std::size_t i, Vector2& out) {
+        return ReadCoordinate(words[i], out.x) && ReadCoordinate(words[i + 1], out.y);
+    };
+    double s = 0;
     const std::string bad = "expected '" + std::string(shape->usage) + "'";
+    const auto tooLong = [&](std::size_t i) {
+        return std::string(shape->name) + " takes at most 1000000000 seconds, not '" + std::string(words[i]) + "'";
+    };
     switch (shape->kind) {
         case ScriptCommand::Kind::Wait:
             if (!number(1, s) || s < 0) return "wait takes seconds from 0, not '" + std::string(words[1]) + "'";
+            if (s > MAX_SECONDS) return tooLong(1);
             command.seconds = s;
             break;
         case ScriptCommand::Kind::Frames:
@@ -92,20 +112,16 @@ std::string ParseLine(const std::vector<std::string_view>& words, ScriptCommand&
         case ScriptCommand::Kind::Press:
         case ScriptCommand::Kind::Move:
         case ScriptCommand::Kind::Tap:
-            if (!number(1, x) || !number(2, y)) return bad;
-            command.from = Vector2(static_cast<float>(x), static_cast<float>(y));
+            if (!point(1, command.from)) return bad;
             break;
         case ScriptCommand::Kind::Hold:
-            if (!number(1, x) || !number(2, y) || !number(3, s) || s < 0) return bad;
-            command.from = Vector2(static_cast<float>(x), static_cast<float>(y));
+            if (!point(1, command.from) || !number(3, s) || s < 0) return bad;
+            if (s > MAX_SECONDS) return tooLong(3);
             command.seconds = s;
             break;
         case ScriptCommand::Kind::Swipe:
-            if (!number(1, x) || !number(2, y) || !number(3, x2) || !number(4, y2) || !number(5, s) || s < 0) {
-                return bad;
-            }
-            command.from = Vector2(static_cast<float>(x), static_cast<float>(y));
-            command.to = Vector2(static_cast<float>(x2), static_cast<float>(y2));
+            if (!point(1, command.from) || !point(3, command.to) || !number(5, s) || s < 0) return bad;
+            if (s > MAX_SECONDS) return tooLong(5);
             command.seconds = s;
             break;
         case ScriptCommand::Kind::Key: {
