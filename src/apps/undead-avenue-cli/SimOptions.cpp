@@ -15,6 +15,13 @@ const char* const SIM_USAGE =
     "                             [--device NAME] [--strict] [--quiet]\n"
     "devices: NotchPhone NotchPhoneMax CutoutLeft CutoutRight WideNotch TallPhone\n";
 
+namespace {
+
+/// The longest run, about 31 years of game time, as long as a script's longest wait.
+constexpr double MAX_SECONDS = 1e9;
+
+}  // namespace
+
 const DeviceName SIM_DEVICES[6] = {{"NotchPhone", 1},  {"NotchPhoneMax", 2}, {"CutoutLeft", 3},
                                    {"CutoutRight", 4}, {"WideNotch", 5},     {"TallPhone", 6}};
 
@@ -84,6 +91,8 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
                 double seconds = 0;
                 if (!ParseFiniteNumber(v, seconds) || seconds < 0)
                     return fail("--seconds takes a number from 0, not '" + v + "'");
+                // Its frames must fit the frame count at any --fps.
+                if (seconds > MAX_SECONDS) return fail("--seconds takes at most 1000000000 seconds, not '" + v + "'");
                 o.seconds = seconds;
             }
         } else {
