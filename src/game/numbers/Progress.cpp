@@ -94,6 +94,10 @@ void Progress::CheckProgress() {
         UpdatedEvent.Invoke();
         return;
     }
+    // A completion handler that starts this progress over (a daily cycle) does not complete it again inside the
+    // same call: with a target of 0 from a damaged save or balance that would never end. It completes at its
+    // next check instead.
+    if (_completing) return;
     if (_looped) {
         _current->SetValue(0.0);
     } else {
@@ -101,7 +105,9 @@ void Progress::CheckProgress() {
         SetState(State::Completed);
     }
     UpdatedEvent.Invoke();
+    _completing = true;
     CompletedEvent.Invoke();
+    _completing = false;
 }
 
 }  // namespace game

@@ -102,6 +102,8 @@ protected:
     std::shared_ptr<BigNumber> _deltaK;
     bool _looped = false;
     State _state = State::Active;
+    // Set while the completion event runs; not saved.
+    bool _completing = false;
 
 private:
     /// When the current value has reached the target: a looped progress starts from 0 again (the excess is

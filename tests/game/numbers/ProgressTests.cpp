@@ -96,6 +96,25 @@ TEST(Progress, ATargetOfZeroCompletesOnReset) {
     EXPECT_EQ(w.states, (std::vector<State>{State::Completed}));
 }
 
+// A daily cycle starts its progress over from its own completion handler. With a target of 0 (a damaged save
+// or balance) that reset used to complete it again at once, and again, until the stack ran out.
+TEST(Progress, AHandlerThatStartsItOverCompletesItOnlyAtTheNextCheck) {
+    game_test::TestContext test;
+    for (const bool looped : {false, true}) {
+        SCOPED_TRACE(looped ? "looped" : "not looped");
+        Progress p(0.0, looped);
+        int completions = 0;
+        engine::Event<>::Subscription restart(p.CompletedEvent, [&] {
+            ++completions;
+            p.Reset();
+        });
+        p.Reset();
+        EXPECT_EQ(completions, 1) << "one completion a check";
+        p.Change(1.0, true);
+        EXPECT_EQ(completions, 2) << "the next check completes it again";
+    }
+}
+
 TEST(Progress, ResetMakesItActiveWithoutAStateEvent) {
     game_test::TestContext test;
     Progress p(10, false);
