@@ -2,17 +2,20 @@
 
 #include <cmath>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Context.h"
 #include "game/frame/Models.h"
 #include "game/frame/Numeric.h"
 #include "game/frame/Random.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSettings.h"
 #include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"
 #include "game/street/GameEffectModel.h"
@@ -27,6 +30,11 @@ namespace boss_model_detail {
 
 constexpr int TOUCH_VIBRATION_MS = 30;
 constexpr int KILL_VIBRATION_MS = 80;
+// The screen's jolt: a short tick on a touch, a longer, stronger one on the kill.
+constexpr float TOUCH_SHAKE_SECONDS = 0.2f;
+constexpr float TOUCH_SHAKE_STRENGTH = 10.0f;
+constexpr float KILL_SHAKE_SECONDS = 0.45f;
+constexpr float KILL_SHAKE_STRENGTH = 28.0f;
 
 bool KnownBossType(BossType type) {
     return type == BossType::None || type == BossType::Toxic || type == BossType::Mummy || type == BossType::Farm ||
@@ -175,7 +183,8 @@ void BossModel::OnRaycast() {
     // The splash's size is a look: it draws from the presentation stream, never the game's.
     ShowBloodEffect(Random::Presentation().Range(0.5f, 1.3f));
     if (BossView* view = View()) view->Blink();
-    Vibrate(boss_model_detail::TOUCH_VIBRATION_MS);
+    Jolt(boss_model_detail::TOUCH_VIBRATION_MS, boss_model_detail::TOUCH_SHAKE_SECONDS,
+         boss_model_detail::TOUCH_SHAKE_STRENGTH);
     ShowPopupAtBoss(PopupValueType::Damage, DAMAGE_POPUP_VALUE, false);
     _requestTouches->Change(-1.0);
     if (_requestTouches->CurrentValue() <= 0.0) {
@@ -208,7 +217,8 @@ void BossModel::Die() {
     if (_maxTouch) _maxTouch->IncLevel();
 
     if (view != nullptr) view->SetRagdoll(true);
-    Vibrate(boss_model_detail::KILL_VIBRATION_MS);
+    Jolt(boss_model_detail::KILL_VIBRATION_MS, boss_model_detail::KILL_SHAKE_SECONDS,
+         boss_model_detail::KILL_SHAKE_STRENGTH);
     OnDestroy.Invoke();
 }
 
@@ -358,9 +368,13 @@ void BossModel::ShowBloodEffect(float scale) {
     effects->Play(GameEffectType::Blood, this, point != nullptr ? point : &view->Transform(), scale);
 }
 
-void BossModel::Vibrate(int milliseconds) {
-    // The engine gives the game no vibrator yet; the pulse is asked for here once it does.
-    (void)milliseconds;
+void BossModel::Jolt(int vibrationMilliseconds, float shakeSeconds, float shakeStrength) {
+    // The phone pulses only when the player left vibration on.
+    Context* context = Context::TryCurrent();
+    if (context != nullptr && context->HasEngine() && !GameSettings::Instance().IsVibrationOff()) {
+        context->Engine().Vibrator().Vibrate(vibrationMilliseconds);
+    }
+    if (GameModel* game = GameModel::Instance()) game->ShakeScreen(shakeSeconds, shakeStrength);
 }
 
 engine::Vector3 BossModel::TargetPosition() const {
