@@ -51,6 +51,8 @@ constexpr float TOP_ROW_Y = -90.0f;
 constexpr float PROGRESS_ROW_Y = -215.0f;
 constexpr float BOTTOM_ROW_Y = 130.0f;
 constexpr float BOTTOM_HEIGHT = 180.0f;
+// How long a currency counter takes to roll up to a new amount.
+constexpr float COUNTER_ROLL_SECONDS = 0.4f;
 
 engine::Text& HudLabel(engine::UiBuilder& ui, engine::GameObject& object, std::string text, float size) {
     engine::Text& label = ui.AddText(object, std::move(text), size, LABEL);
@@ -91,6 +93,8 @@ game::TextParamUI& BuildCounter(engine::UiBuilder& ui, engine::GameObject& hud, 
     style.fontSize = 48.0f;
     style.color = tint;
     game::TextParamUI& value = BuildTextParamUI(ui, counter, "Value", style);
+    // Money coming in rolls up on the counter rather than jumping to the new amount.
+    value._rollSeconds = COUNTER_ROLL_SECONDS;
     engine::UiBuilder::Stretch(value.GameObject(), 16.0f, 8.0f, 16.0f, 8.0f);
     return value;
 }
