@@ -169,7 +169,8 @@ game::BaseButton& WideButton(engine::UiBuilder& ui, engine::GameObject& panel, c
 
 void BuildGoToNextStreetWindow(game::GoToNextStreetWindow& window, engine::UiBuilder& ui) {
     engine::GameObject& panel = Panel(ui, window, 60.0f, 380.0f, 60.0f, 380.0f);
-    window._title = &Line(ui, panel, "Title", -40.0f, 100.0f, 62.0f, LABEL);
+    // A size that keeps the longest title clear of the close button.
+    window._title = &Line(ui, panel, "Title", -40.0f, 100.0f, 46.0f, LABEL);
     window._youWillGetText = &Line(ui, panel, "YouWillGetText", -160.0f, 60.0f, 40.0f, LABEL);
     window._incomeText = &Line(ui, panel, "IncomeText", -230.0f, 70.0f, 52.0f, ACCENT);
     window._image = &Picture(ui, panel, -460.0f);

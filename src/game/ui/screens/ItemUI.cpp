@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <string_view>
@@ -227,8 +228,24 @@ void ItemUI::InitView() {
 void ItemUI::OnLevelChanged() {
     if (!_itemProperties) return;
     const std::string format = Localization::Localized(_itemInfo);
-    item_ui_detail::SetLabel(_info.Get(),
-                             Localization::FillIndexed(format, item_ui_detail::WholeText(_itemProperties->Value())));
+    item_ui_detail::SetLabel(_info.Get(), Localization::FillIndexed(format, InfoNumber()));
+}
+
+std::string ItemUI::InfoNumber() const {
+    switch (_gameParam) {
+        case GameParamType::SpawnVictimDelay: {
+            // Seconds between zombies, falling by a few hundredths a level: tenths show every step.
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f",
+                          std::isfinite(_itemProperties->Value()) ? _itemProperties->Value() : 0.0);
+            return text;
+        }
+        case GameParamType::SoldierLevel:
+            // The crew's weapons are told by the row's level: the stat itself stays 0 until the crew joins.
+            return _itemPrice ? std::to_string(_itemPrice->Level()) : "1";
+        default:
+            return item_ui_detail::WholeText(_itemProperties->Value());
+    }
 }
 
 void ItemUI::Redraw() {
