@@ -32,8 +32,9 @@ namespace content {
 
 namespace hud_templates {
 
-const engine::Color GREEN{0.239f, 0.729f, 0.435f, 1.0f};
-const engine::Color BLUE{0.184f, 0.502f, 0.929f, 1.0f};
+// Deep enough that the white labels on these buttons read at a glance.
+const engine::Color GREEN{0.15f, 0.48f, 0.27f, 1.0f};
+const engine::Color BLUE{0.12f, 0.37f, 0.75f, 1.0f};
 const engine::Color ORANGE{0.949f, 0.600f, 0.290f, 1.0f};
 const engine::Color DISABLED{0.478f, 0.498f, 0.529f, 1.0f};
 const engine::Color SOFT{0.369f, 0.800f, 0.510f, 1.0f};

@@ -21,7 +21,7 @@ namespace content {
 
 namespace settings_templates {
 
-const engine::Color CLOSE{0.78f, 0.26f, 0.24f, 1.0f};
+const engine::Color CLOSE{0.70f, 0.20f, 0.18f, 1.0f};
 const engine::Color LABEL{0.95f, 0.96f, 0.98f, 1.0f};
 /// Dark ink on the light language buttons, readable whether the button is lit or greyed.
 const engine::Color INK{0.122f, 0.149f, 0.200f, 1.0f};
