@@ -6,6 +6,7 @@
 #include "backends/headless/HeadlessBackend.h"
 #include "content/Catalogue.h"
 #include "content/layouts/MainScene.h"
+#include "content/sprites/SpriteCatalogue.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
@@ -25,15 +26,17 @@ class HeadlessGame {
 public:
     explicit HeadlessGame(game::GameSession::Options options = DefaultOptions(),
                           std::shared_ptr<engine::MemoryPreferenceMedium> medium = nullptr,
-                          std::shared_ptr<const game::GameBalance> balance = nullptr)
+                          std::shared_ptr<const game::GameBalance> balance = nullptr, bool paintedSprites = false)
         : _medium(medium ? std::move(medium) : std::make_shared<engine::MemoryPreferenceMedium>()),
           _prefs(*_medium),
           _backend(60, engine::DateTime{2025, 1, 1, 12, 0, 0.0}) {
         _engine.SetPrefs(&_prefs);
         _engine.Assets().SetAssetsRoot("assets");
-        _session = std::make_unique<game::GameSession>(_engine, options, [this, balance] {
+        _session = std::make_unique<game::GameSession>(_engine, options, [this, balance, paintedSprites] {
             if (balance) game::GameBalance::Use(balance);
             content::RegisterCatalogue();
+            // The pictures as the desktop game paints them, for a test that reads their colours.
+            if (paintedSprites) content::RegisterSprites();
             content::BuildMainScene(_engine.GetScene());
         });
     }

@@ -94,6 +94,7 @@ double DesktopGame::MeasuredFrameRate() const {
 }
 
 void DesktopGame::Draw() {
+    _painter.SetPixelScale(_backend.Renderer().PixelScale());
     _painter.Paint(Session(), _drawList);
     _backend.Renderer().SyncTextures(_painter.Textures());
     _backend.Renderer().Draw(_drawList.Build());

@@ -51,6 +51,8 @@ public:
 
     /// Every texture the painted frames use; the backend syncs it before drawing.
     const engine::TextureSet& Textures() const { return _textures; }
+    /// Window pixels per logical pixel: the interface's texts are drawn for the window's pixels.
+    void SetPixelScale(float scale) { _interface.SetPixelScale(scale); }
     engine::UiRenderer& Interface() { return _interface; }
 
 private:

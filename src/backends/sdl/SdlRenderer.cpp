@@ -71,6 +71,14 @@ SdlRenderer::~SdlRenderer() {
     SDL_DestroyRenderer(_renderer);
 }
 
+float SdlRenderer::PixelScale() const {
+    float x = 1.0f;
+    float y = 1.0f;
+    SDL_RenderGetScale(_renderer, &x, &y);
+    const float scale = std::min(x, y);
+    return scale > 0.0f ? scale : 1.0f;
+}
+
 std::string SdlRenderer::Name() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer, &info) != 0 || info.name == nullptr) return "unknown";

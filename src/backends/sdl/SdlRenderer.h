@@ -59,6 +59,8 @@ public:
     /// Geometry calls made by the last `Draw`.
     int LastDrawCalls() const { return _drawCalls; }
     SDL_Renderer* Handle() const { return _renderer; }
+    /// Window pixels per logical pixel, as SDL scales the logical screen into the window now.
+    float PixelScale() const;
 
 private:
     SdlRenderer(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);

@@ -629,7 +629,8 @@ std::optional<engine::SpriteArt> Build(std::string_view key) {
     } else if (key == "Legendary") {
         return Quality(Hex(0xFFC83D));
     } else if (key == "panel") {
-        return Frame(Hex(0x1F2633, 0.92f), Hex(0x4A5870), 14.0f);
+        // Opaque: nothing behind a window reads through its panel.
+        return Frame(Hex(0x1F2633), Hex(0x4A5870), 14.0f);
     } else if (key == "button") {
         return ButtonFrame(18.0f);
     } else if (key == "castle") {

@@ -197,7 +197,7 @@ void BuildWheels(game::CarView& view, engine::Transform& model, const CarLayout&
 }
 
 engine::ParticleSystem& AddMuzzleFlash(engine::GameObject& object) {
-    // A yellow four-point star for a twentieth of a second.
+    // A yellow four-point star for a twentieth of a second, big enough to be seen at the street's zoom.
     engine::ParticleSystem& flash = object.AddComponent<engine::ParticleSystem>();
     flash.Burst.Count = 4;
     flash.Burst.LifetimeMin = flash.Burst.LifetimeMax = 0.05f;
@@ -206,7 +206,7 @@ engine::ParticleSystem& AddMuzzleFlash(engine::GameObject& object) {
     flash.Burst.SpreadDegrees = 90.0f;
     flash.Burst.ColorA = Rgb(0xFFE45C);
     flash.Burst.ColorB = Rgb(0xFFF3B0);
-    flash.Burst.SizeMin = flash.Burst.SizeMax = 0.18f;
+    flash.Burst.SizeMin = flash.Burst.SizeMax = 0.45f;
     flash.Burst.Gravity = engine::Vector3::Zero();
     return flash;
 }

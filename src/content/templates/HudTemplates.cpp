@@ -32,8 +32,9 @@ namespace content {
 
 namespace hud_templates {
 
-const engine::Color GREEN{0.239f, 0.729f, 0.435f, 1.0f};
-const engine::Color BLUE{0.184f, 0.502f, 0.929f, 1.0f};
+// Deep enough that the white labels on these buttons read at a glance.
+const engine::Color GREEN{0.15f, 0.48f, 0.27f, 1.0f};
+const engine::Color BLUE{0.12f, 0.37f, 0.75f, 1.0f};
 const engine::Color ORANGE{0.949f, 0.600f, 0.290f, 1.0f};
 const engine::Color DISABLED{0.478f, 0.498f, 0.529f, 1.0f};
 const engine::Color SOFT{0.369f, 0.800f, 0.510f, 1.0f};
@@ -51,6 +52,8 @@ constexpr float TOP_ROW_Y = -90.0f;
 constexpr float PROGRESS_ROW_Y = -215.0f;
 constexpr float BOTTOM_ROW_Y = 130.0f;
 constexpr float BOTTOM_HEIGHT = 180.0f;
+// How long a currency counter takes to roll up to a new amount.
+constexpr float COUNTER_ROLL_SECONDS = 0.4f;
 
 engine::Text& HudLabel(engine::UiBuilder& ui, engine::GameObject& object, std::string text, float size) {
     engine::Text& label = ui.AddText(object, std::move(text), size, LABEL);
@@ -91,6 +94,8 @@ game::TextParamUI& BuildCounter(engine::UiBuilder& ui, engine::GameObject& hud, 
     style.fontSize = 48.0f;
     style.color = tint;
     game::TextParamUI& value = BuildTextParamUI(ui, counter, "Value", style);
+    // Money coming in rolls up on the counter rather than jumping to the new amount.
+    value._rollSeconds = COUNTER_ROLL_SECONDS;
     engine::UiBuilder::Stretch(value.GameObject(), 16.0f, 8.0f, 16.0f, 8.0f);
     return value;
 }

@@ -36,11 +36,11 @@ namespace items_templates {
 
 const engine::Color PREVIEW_FRAME{0.18f, 0.20f, 0.24f, 1.0f};
 const engine::Color ROW_SHADE{0.0f, 0.0f, 0.0f, 0.35f};
-const engine::Color BUY{0.30f, 0.72f, 0.38f, 1.0f};
+const engine::Color BUY{0.15f, 0.48f, 0.27f, 1.0f};
 const engine::Color NEW_CAR{0.93f, 0.62f, 0.20f, 1.0f};
-const engine::Color CLOSE{0.78f, 0.26f, 0.24f, 1.0f};
+const engine::Color CLOSE{0.70f, 0.20f, 0.18f, 1.0f};
 const engine::Color LABEL{0.93f, 0.94f, 0.96f, 1.0f};
-const engine::Color DIM_LABEL{0.70f, 0.73f, 0.78f, 1.0f};
+const engine::Color DIM_LABEL{0.86f, 0.88f, 0.92f, 1.0f};
 const engine::Color ICON_BACK{0.0f, 0.0f, 0.0f, 0.25f};
 
 constexpr float ROW_WIDTH = 980.0f;

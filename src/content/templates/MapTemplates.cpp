@@ -30,9 +30,9 @@ namespace map_templates {
 
 /// A street not reached yet: a dark card with only its name.
 const engine::Color UNKNOWN_STREET{0.20f, 0.22f, 0.27f, 1.0f};
-const engine::Color NAME_BAND{0.0f, 0.0f, 0.0f, 0.45f};
-const engine::Color GO{0.30f, 0.72f, 0.38f, 1.0f};
-const engine::Color CLOSE{0.78f, 0.26f, 0.24f, 1.0f};
+const engine::Color NAME_BAND{0.0f, 0.0f, 0.0f, 0.6f};
+const engine::Color GO{0.15f, 0.48f, 0.27f, 1.0f};
+const engine::Color CLOSE{0.70f, 0.20f, 0.18f, 1.0f};
 const engine::Color LABEL{0.93f, 0.94f, 0.96f, 1.0f};
 const engine::Color ACCENT{0.98f, 0.80f, 0.30f, 1.0f};
 const engine::Color PICTURE_BACK{0.0f, 0.0f, 0.0f, 0.25f};
@@ -149,6 +149,9 @@ void BuildMapWindow(game::MapWindow& window, engine::UiBuilder& ui) {
     AddCloseButton(ui, panel);
 }
 
+/// The street's picture stands between the income line and the boxes line, over neither.
+constexpr float PICTURE_TOP = -310.0f;
+
 engine::Image& Picture(engine::UiBuilder& ui, engine::GameObject& panel, float y) {
     engine::GameObject& back = ui.Child(panel, "ImageBack");
     engine::UiBuilder::Place(back, {0.5f, 1.0f}, {0.0f, y}, {300.0f, 300.0f});
@@ -169,10 +172,11 @@ game::BaseButton& WideButton(engine::UiBuilder& ui, engine::GameObject& panel, c
 
 void BuildGoToNextStreetWindow(game::GoToNextStreetWindow& window, engine::UiBuilder& ui) {
     engine::GameObject& panel = Panel(ui, window, 60.0f, 380.0f, 60.0f, 380.0f);
-    window._title = &Line(ui, panel, "Title", -40.0f, 100.0f, 62.0f, LABEL);
+    // A size that keeps the longest title clear of the close button.
+    window._title = &Line(ui, panel, "Title", -40.0f, 100.0f, 46.0f, LABEL);
     window._youWillGetText = &Line(ui, panel, "YouWillGetText", -160.0f, 60.0f, 40.0f, LABEL);
     window._incomeText = &Line(ui, panel, "IncomeText", -230.0f, 70.0f, 52.0f, ACCENT);
-    window._image = &Picture(ui, panel, -460.0f);
+    window._image = &Picture(ui, panel, PICTURE_TOP);
     window._boxesText = &Line(ui, panel, "BoxesText", -620.0f, 60.0f, 44.0f, ACCENT);
     window._youWillKeepText = &Line(ui, panel, "YouWillKeepText", -700.0f, 60.0f, 40.0f, LABEL);
     window._goButton = &WideButton(ui, panel, "GoButton");
@@ -184,7 +188,7 @@ void BuildNewStreetWindow(game::NewStreetWindow& window, engine::UiBuilder& ui) 
     window._title = &Line(ui, panel, "Title", -40.0f, 100.0f, 66.0f, ACCENT);
     window._youGotText = &Line(ui, panel, "YouGotText", -160.0f, 60.0f, 40.0f, LABEL);
     window._incomeText = &Line(ui, panel, "IncomeText", -230.0f, 70.0f, 52.0f, ACCENT);
-    window._image = &Picture(ui, panel, -460.0f);
+    window._image = &Picture(ui, panel, PICTURE_TOP);
     window._boxesText = &Line(ui, panel, "BoxesText", -620.0f, 60.0f, 44.0f, ACCENT);
     // No close button: the welcome is left through "continue", which flies the gift to the counters.
     window._continueButton = &WideButton(ui, panel, "ContinueButton");

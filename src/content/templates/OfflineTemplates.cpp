@@ -28,9 +28,9 @@ const engine::Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
 const engine::Color TITLE{0.55f, 0.85f, 0.35f, 1.0f};
 const engine::Color LABEL{0.90f, 0.92f, 0.95f, 1.0f};
 const engine::Color MONEY{0.45f, 0.90f, 0.45f, 1.0f};
-const engine::Color TAKE{0.30f, 0.68f, 0.36f, 1.0f};
-const engine::Color HARD{0.26f, 0.52f, 0.86f, 1.0f};
-const engine::Color VIDEO{0.85f, 0.55f, 0.20f, 1.0f};
+const engine::Color TAKE{0.13f, 0.44f, 0.25f, 1.0f};
+const engine::Color HARD{0.12f, 0.37f, 0.75f, 1.0f};
+const engine::Color VIDEO{0.62f, 0.34f, 0.06f, 1.0f};
 const engine::Color CLOSE{0.62f, 0.22f, 0.22f, 1.0f};
 const engine::Color BAR_BACK{0.22f, 0.24f, 0.29f, 1.0f};
 

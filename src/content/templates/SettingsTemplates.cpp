@@ -21,7 +21,7 @@ namespace content {
 
 namespace settings_templates {
 
-const engine::Color CLOSE{0.78f, 0.26f, 0.24f, 1.0f};
+const engine::Color CLOSE{0.70f, 0.20f, 0.18f, 1.0f};
 const engine::Color LABEL{0.95f, 0.96f, 0.98f, 1.0f};
 /// Dark ink on the light language buttons, readable whether the button is lit or greyed.
 const engine::Color INK{0.122f, 0.149f, 0.200f, 1.0f};
@@ -29,7 +29,12 @@ const engine::Color INK{0.122f, 0.149f, 0.200f, 1.0f};
 constexpr float TITLE_Y = -40.0f;
 constexpr float FIRST_ROW_Y = -200.0f;
 constexpr float ROW_STEP = 140.0f;
-constexpr float LANGUAGE_LABEL_Y = FIRST_ROW_Y - 3.0f * ROW_STEP;
+constexpr float TOGGLE_WIDTH = 220.0f;
+constexpr float TOGGLE_HEIGHT = 110.0f;
+constexpr float TOGGLE_RIGHT = 190.0f;
+/// The option's name ends this far short of its toggle.
+constexpr float LABEL_GAP = 30.0f;
+constexpr float LANGUAGE_LABEL_Y = FIRST_ROW_Y - 3.0f * ROW_STEP - 40.0f;
 constexpr float LANGUAGE_BUTTONS_Y = LANGUAGE_LABEL_Y - 140.0f;
 
 /// A tappable button with its graphic and the engine button; every settings button clicks audibly, so a
@@ -49,13 +54,17 @@ engine::Text& Line(engine::UiBuilder& ui, engine::GameObject& panel, const char*
     return template_parts::PassThroughLabel(ui, line, "", size, LABEL, alignment);
 }
 
-/// One option row: its label on the left and its toggle on the right, showing the "On"/"Off" picture.
+/// One option row: its label on the left and its toggle on the right, showing the "On"/"Off" picture. The
+/// label's line is centred on the toggle and stops short of it.
 game::BaseButton& ToggleRow(engine::UiBuilder& ui, engine::GameObject& panel, const char* labelName,
                             const char* buttonName, std::size_t row, engine::Ref<engine::Text>& label) {
     const float top = FIRST_ROW_Y - ROW_STEP * static_cast<float>(row);
-    label = &Line(ui, panel, labelName, top + 50.0f, 100.0f, 52.0f, engine::TextAlignment::Left);
+    engine::GameObject& line = ui.Child(panel, labelName);
+    engine::UiBuilder::Span(line, {0.0f, 1.0f}, {1.0f, 1.0f}, {70.0f, top - TOGGLE_HEIGHT},
+                            {-(TOGGLE_RIGHT + TOGGLE_WIDTH + LABEL_GAP), top});
+    label = &template_parts::PassThroughLabel(ui, line, "", 52.0f, LABEL, engine::TextAlignment::Left);
     engine::GameObject& toggle = ui.Child(panel, buttonName);
-    engine::UiBuilder::Place(toggle, {1.0f, 1.0f}, {-190.0f, top}, {220.0f, 110.0f});
+    engine::UiBuilder::Place(toggle, {1.0f, 1.0f}, {-TOGGLE_RIGHT, top}, {TOGGLE_WIDTH, TOGGLE_HEIGHT});
     // The picture is the whole face of the toggle: white keeps its colours as drawn.
     return ClickingButton(ui, toggle, engine::Color::White(), nullptr);
 }

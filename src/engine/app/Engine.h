@@ -7,6 +7,7 @@
 #include "engine/render/CameraRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/IVibrator.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/WallClock.h"
 #include "engine/tween/Tweener.h"
@@ -16,7 +17,6 @@ namespace engine {
 
 class PreferenceStore;
 class IAudioOutput;
-class IVibrator;
 
 /// The platform layer as the game sees it: the scene, the clocks, input, tweens, resources and storage,
 /// stepped through one frame schedule that every backend calls.
@@ -61,8 +61,12 @@ public:
     IAudioOutput* Audio() const { return _audio; }
     void SetAudioOutput(IAudioOutput* audio) { _audio = audio; }
 
-    /// The phone's vibrator (the browser's, on the web); null where there is none, and in tests.
-    IVibrator* Vibrator() const { return _vibrator; }
+    /// The phone's vibrator. Until the app gives a device's, the engine's own recording one, which only
+    /// keeps the pulses asked for (the desktop and the runner have no vibrator). Never null.
+    IVibrator& Vibrator() const { return _vibrator != nullptr ? *_vibrator : _localVibrator; }
+    /// The engine's own recording vibrator, whatever device is set.
+    const RecordingVibrator& LocalVibrator() const { return _localVibrator; }
+    /// Set by the app before the first frame; null goes back to the recording one.
     void SetVibrator(IVibrator* vibrator) { _vibrator = vibrator; }
 
     /// Whether the application has focus, as the last focus event said.
@@ -84,6 +88,7 @@ private:
     UiSystem _ui{_scene, _resources};
     PreferenceStore* _prefs = nullptr;
     IAudioOutput* _audio = nullptr;
+    mutable RecordingVibrator _localVibrator;
     IVibrator* _vibrator = nullptr;
     bool _focused = true;
 };

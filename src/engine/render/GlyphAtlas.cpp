@@ -76,11 +76,12 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 int GlyphAtlas::RasterSizeFor(float size) {
-    // Steps of 4 pixels up to 64 and of 8 above: a glyph is scaled down by at most a few percent.
+    // Every whole size up to 32 pixels, where scaling a glyph down would smear its strokes; then steps of 4
+    // pixels up to 64 and of 8 above: a large glyph is scaled down by at most a few percent.
     if (!(size > 0.0f)) return 0;
     const float clamped = std::min(size, static_cast<float>(MAX_RASTER_SIZE));
     const int whole = static_cast<int>(std::ceil(clamped));
-    const int step = whole <= 64 ? 4 : 8;
+    const int step = whole <= SMALL_RASTER_SIZE ? 1 : (whole <= 64 ? 4 : 8);
     return std::min(MAX_RASTER_SIZE, (whole + step - 1) / step * step);
 }
 

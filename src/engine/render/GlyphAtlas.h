@@ -40,6 +40,8 @@ public:
     static constexpr int PADDING = 1;
     /// The largest size glyphs are rasterised at; bigger texts scale it up.
     static constexpr int MAX_RASTER_SIZE = 160;
+    /// Up to this size every whole pixel size has glyphs of its own.
+    static constexpr int SMALL_RASTER_SIZE = 32;
 
     /// Reads the TrueType font in `ttfBytes`; null (and `*error` set) when it is not one.
     static std::unique_ptr<GlyphAtlas> Create(std::string ttfBytes, TextureSet& textures, std::string* error = nullptr,

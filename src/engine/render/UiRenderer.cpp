@@ -341,6 +341,10 @@ void UiRenderer::DrawImage(const Image& image, float alpha) {
     Flush(_scratch, texture);
 }
 
+void UiRenderer::SetPixelScale(float devicePixelsPerUnit) {
+    _pixelScale = std::isfinite(devicePixelsPerUnit) && devicePixelsPerUnit > 0.0f ? devicePixelsPerUnit : 1.0f;
+}
+
 void UiRenderer::DrawText(const Text& text, float alpha) {
     const std::shared_ptr<const Font>& font = text.GetFont();
     if (font == nullptr || text.GetText().empty()) return;
@@ -357,9 +361,27 @@ void UiRenderer::DrawText(const Text& text, float alpha) {
     const Vector2 origin = ToScreen(rect.x, rect.y);
     const float scale = std::max((ToScreen(rect.x + 1.0f, rect.y) - origin).Magnitude(),
                                  (ToScreen(rect.x, rect.y + 1.0f) - origin).Magnitude());
-    const float screenSize = size * scale;
+    // Rasterised for the device's pixels, with each glyph's corner on a whole one: a glyph drawn between
+    // pixels smears, and at small sizes an "r" beside an "n" then reads as an "m".
+    const float pixels = scale * _pixelScale;
+    float screenSize = size * pixels;
     if (!(screenSize > 0.5f)) return;
-    const float toLocal = 1.0f / scale;
+    // A small text is drawn at the whole pixel size nearest its own, so its glyphs map texel for pixel.
+    if (screenSize <= static_cast<float>(GlyphAtlas::SMALL_RASTER_SIZE))
+        screenSize = std::max(1.0f, std::round(screenSize));
+    const float toLocal = 1.0f / pixels;
+    const Vector2 across = ToScreen(rect.x + 1.0f, rect.y) - origin;
+    const Vector2 up = ToScreen(rect.x, rect.y + 1.0f) - origin;
+    // Snapping is only meaningful for an upright label; a turned one keeps its exact place.
+    const bool upright = across.y == 0.0f && up.x == 0.0f && across.x != 0.0f && up.y != 0.0f;
+    auto snap = [&](float& x, float& y) {
+        if (!upright) return;
+        const Vector2 at = ToScreen(x, y);
+        const float px = at.x * _pixelScale;
+        const float py = at.y * _pixelScale;
+        x += (std::round(px) - px) / (_pixelScale * across.x);
+        y += (std::round(py) - py) / (_pixelScale * up.y);
+    };
 
     const Vector2 span = ui_renderer_detail::HorizontalSpan(text.Alignment());
     const float blockTop =
@@ -382,8 +404,9 @@ void UiRenderer::DrawText(const Text& text, float alpha) {
             if (character.kind == TextRun::Kind::Glyphs) {
                 GlyphPlacement glyph;
                 if (!atlas->Find(character.codepoint, screenSize, glyph) || glyph.Empty()) continue;
-                const float x0 = lineX + character.x + glyph.left * toLocal;
-                const float y1 = baseline + glyph.top * toLocal;
+                float x0 = lineX + character.x + glyph.left * toLocal;
+                float y1 = baseline + glyph.top * toLocal;
+                snap(x0, y1);
                 PushQuad(_scratch, x0, y1 - glyph.height * toLocal, x0 + glyph.width * toLocal, y1, glyph.uv.x,
                          glyph.uv.y + glyph.uv.height, glyph.uv.x + glyph.uv.width, glyph.uv.y, color);
                 ++_glyphsDrawn;

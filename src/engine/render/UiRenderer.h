@@ -70,6 +70,11 @@ public:
     /// view there) while the object is drawn, inside the masks above it. Null `object` takes it away; one
     /// insert at a time.
     void SetInsert(const GameObject* object, InsertDraw draw);
+    /// Device pixels per unit of the screen the interface is laid out on (the window's size over the
+    /// logical screen's). Texts are rasterised at their size in device pixels and each glyph stands on a
+    /// whole device pixel, so small texts stay sharp where the window scales the screen down. 1 by default.
+    void SetPixelScale(float devicePixelsPerUnit);
+    float PixelScale() const { return _pixelScale; }
 
     /// Adds the interface of `scene` to `list`; world-space canvases need `worldCamera` and are skipped
     /// without one.
@@ -124,6 +129,7 @@ private:
 
     TextureSet& _textures;
     Options _options;
+    float _pixelScale = 1.0f;
     ArtSource _art;
     InlineSpriteSource _inline;
     FontFileSource _fontFiles;

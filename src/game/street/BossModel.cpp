@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/services/IVibrator.h"
 #include "game/frame/Context.h"
 #include "game/frame/Models.h"
 #include "game/frame/Numeric.h"
@@ -31,6 +30,11 @@ namespace boss_model_detail {
 
 constexpr int TOUCH_VIBRATION_MS = 30;
 constexpr int KILL_VIBRATION_MS = 80;
+// The screen's jolt: a short tick on a touch, a longer, stronger one on the kill.
+constexpr float TOUCH_SHAKE_SECONDS = 0.2f;
+constexpr float TOUCH_SHAKE_STRENGTH = 10.0f;
+constexpr float KILL_SHAKE_SECONDS = 0.45f;
+constexpr float KILL_SHAKE_STRENGTH = 28.0f;
 
 bool KnownBossType(BossType type) {
     return type == BossType::None || type == BossType::Toxic || type == BossType::Mummy || type == BossType::Farm ||
@@ -179,7 +183,8 @@ void BossModel::OnRaycast() {
     // The splash's size is a look: it draws from the presentation stream, never the game's.
     ShowBloodEffect(Random::Presentation().Range(0.5f, 1.3f));
     if (BossView* view = View()) view->Blink();
-    Vibrate(boss_model_detail::TOUCH_VIBRATION_MS);
+    Jolt(boss_model_detail::TOUCH_VIBRATION_MS, boss_model_detail::TOUCH_SHAKE_SECONDS,
+         boss_model_detail::TOUCH_SHAKE_STRENGTH);
     ShowPopupAtBoss(PopupValueType::Damage, DAMAGE_POPUP_VALUE, false);
     _requestTouches->Change(-1.0);
     if (_requestTouches->CurrentValue() <= 0.0) {
@@ -212,7 +217,8 @@ void BossModel::Die() {
     if (_maxTouch) _maxTouch->IncLevel();
 
     if (view != nullptr) view->SetRagdoll(true);
-    Vibrate(boss_model_detail::KILL_VIBRATION_MS);
+    Jolt(boss_model_detail::KILL_VIBRATION_MS, boss_model_detail::KILL_SHAKE_SECONDS,
+         boss_model_detail::KILL_SHAKE_STRENGTH);
     OnDestroy.Invoke();
 }
 
@@ -362,12 +368,13 @@ void BossModel::ShowBloodEffect(float scale) {
     effects->Play(GameEffectType::Blood, this, point != nullptr ? point : &view->Transform(), scale);
 }
 
-void BossModel::Vibrate(int milliseconds) {
-    // A platform without a vibrator (the desktop, the runner) has none; the settings' switch is the player's.
-    Context& context = Context::Current();
-    engine::IVibrator* vibrator = context.HasEngine() ? context.Engine().Vibrator() : nullptr;
-    if (vibrator == nullptr || GameSettings::Instance().IsVibrationOff()) return;
-    vibrator->Vibrate(milliseconds);
+void BossModel::Jolt(int vibrationMilliseconds, float shakeSeconds, float shakeStrength) {
+    // The phone pulses only when the player left vibration on.
+    Context* context = Context::TryCurrent();
+    if (context != nullptr && context->HasEngine() && !GameSettings::Instance().IsVibrationOff()) {
+        context->Engine().Vibrator().Vibrate(vibrationMilliseconds);
+    }
+    if (GameModel* game = GameModel::Instance()) game->ShakeScreen(shakeSeconds, shakeStrength);
 }
 
 engine::Vector3 BossModel::TargetPosition() const {

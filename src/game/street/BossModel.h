@@ -113,7 +113,8 @@ private:
     /// A blood splash of that size at the view's effect point.
     void ShowBloodEffect(float scale);
     /// A short buzz when the player's touch counts or the boss falls, unless vibration is off.
-    void Vibrate(int milliseconds);
+    /// The feel of a touch or a kill: the phone's pulse (when vibration is on) and the screen's shake.
+    void Jolt(int vibrationMilliseconds, float shakeSeconds, float shakeStrength);
     engine::Vector3 TargetPosition() const;
 
     std::shared_ptr<GameProgress> _requestTouches;

@@ -19,6 +19,7 @@
 #include "game/street/ZombieContainer.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/PopupValueContainer.h"
+#include "game/ui/screens/ResourceBubblesContainer.h"
 
 namespace game {
 
@@ -170,6 +171,11 @@ void ZombieModel::Death(GameParamType parameter) {
     const Pay pay = CalculatePay(ParamValue(parameter), criticalChance, roll, static_cast<double>(_criticalCoefficient),
                                  _coefficient, region);
     if (popups != nullptr) popups->Show(PopupValueType::Soft, {viewport.x, viewport.y}, pay.Shown, pay.Critical);
+    // A coin flies from the kill to the soft counter; the layer keeps a crowd's coins to a handful.
+    if (GameUI::IsInitialized()) {
+        for (ResourceBubblesContainer* bubbles : GameUI::GetAll<ResourceBubblesContainer>())
+            bubbles->ShowKillCoin({viewport.x, viewport.y});
+    }
     if (_container != nullptr) _container->CountKill();
     ReportKillToChallenges(stateBeforeDeath);
     Die();

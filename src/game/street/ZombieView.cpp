@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Context.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/ZombieModel.h"
@@ -93,6 +95,7 @@ engine::Transform& ZombieView::EffectPoint() const {
 }
 
 void ZombieView::Init() {
+    _flash.Kill();
     if (ModelSelectionCollider* selection = _selectionCollider.Get()) {
         selection->SetEnabled(true);
         if (engine::Collider* collider = selection->GetCollider()) collider->SetEnabled(true);
@@ -132,6 +135,8 @@ void ZombieView::StartMe() {
 }
 
 void ZombieView::Clear() {
+    // A view going back to the pool mid-flash must not darken later, when it may be alive again.
+    _flash.Kill();
     if (ModelSelectionCollider* selection = _selectionCollider.Get()) selection->Model = nullptr;
     ViewWithModel::Clear();
 }
@@ -151,19 +156,40 @@ void ZombieView::Die() {
     _fallen = true;
     _motionSeconds = 0.0f;
     PoseBody();
+    Context* context = Context::TryCurrent();
+    if (context == nullptr || !context->HasEngine()) {
+        ApplyDeathTint();
+        return;
+    }
+    // The hit reads as a white flash of the whole body, then the body darkens.
+    for (const MaterialsContainer& container : _materialsContainers) {
+        engine::MeshRenderer* renderer = container.MeshRenderer.Get();
+        if (renderer == nullptr) continue;
+        renderer->SetMaterials(
+            std::vector<engine::Color>(std::max<std::size_t>(Authored(container).size(), 1), engine::Color::White()));
+    }
+    _flash.Kill();
+    const engine::Ref<ZombieView> self(this);
+    _flash = context->Engine().Tweens().DelayedCall(HIT_FLASH_SECONDS, [self] {
+        if (ZombieView* view = self.Get()) view->ApplyDeathTint();
+    });
+}
+
+std::vector<engine::Color> ZombieView::Authored(const MaterialsContainer& container) {
+    if (!container.Materials.empty()) return container.Materials;
+    const engine::MeshRenderer* renderer = container.MeshRenderer.Get();
+    if (renderer == nullptr) return {};
+    const engine::MeshFilter* filter = renderer->GetComponent<engine::MeshFilter>();
+    return renderer->ResolvedMaterials(filter != nullptr ? filter->GetMesh().get() : nullptr);
+}
+
+void ZombieView::ApplyDeathTint() {
     for (const MaterialsContainer& container : _materialsContainers) {
         engine::MeshRenderer* renderer = container.MeshRenderer.Get();
         if (renderer == nullptr) continue;
         // Tinted from the authored palette (or the colours the renderer resolves when none was captured), so a
         // view that comes back from the pool never darkens twice.
-        if (!container.Materials.empty()) {
-            renderer->SetMaterials(Tinted(container.Materials, _deathColor));
-            continue;
-        }
-        const engine::MeshFilter* filter = renderer->GetComponent<engine::MeshFilter>();
-        const std::vector<engine::Color> authored =
-            renderer->ResolvedMaterials(filter != nullptr ? filter->GetMesh().get() : nullptr);
-        renderer->SetMaterials(Tinted(authored, _deathColor));
+        renderer->SetMaterials(Tinted(Authored(container), _deathColor));
     }
 }
 

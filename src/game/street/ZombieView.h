@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/tween/Tween.h"
 #include "game/numbers/BalanceEnums.h"
 #include "game/street/MaterialsContainer.h"
 #include "game/street/ViewWithModel.h"
@@ -86,8 +87,14 @@ public:
     void StartMe() override;
     void Clear() override;
 
-    /// The dead look: no more picking, the rag-doll takes over, no shadow or animator, the tinted palette.
+    /// How long a killed zombie flashes white before it takes the dead look's tint.
+    static constexpr float HIT_FLASH_SECONDS = 0.08f;
+
+    /// The dead look: no more picking, the rag-doll takes over, no shadow or animator; the body flashes
+    /// white for `HIT_FLASH_SECONDS`, then takes the tinted palette (at once where no tweener runs).
     void Die();
+    /// The white flash of the hit is showing.
+    bool Flashing() const { return _flash.IsActive(); }
     /// Switches the rag-doll colliders on or off (off while alive, so the body does not collide).
     void SetRagDollColliders(bool enabled);
     void ShowHeadBand(bool show);
@@ -111,6 +118,9 @@ protected:
 
 private:
     void PoseBody();
+    /// The living palette of one renderer: the captured one, else what the renderer resolves.
+    static std::vector<engine::Color> Authored(const MaterialsContainer& container);
+    void ApplyDeathTint();
 
     game::ZombieType _zombieType = game::ZombieType::None;
     std::vector<MaterialsContainer> _materialsContainers;
@@ -126,6 +136,7 @@ private:
 
     // The look's own clock, never read by the game.
     bool _fallen = false;
+    engine::Tween _flash;
     float _motionSeconds = 0.0f;
     // Each zombie starts its run cycle at its own point, taken from where it first moves, so a crowd does
     // not bob in step; negative until then.

@@ -135,8 +135,9 @@ TEST(GlyphAtlas, SizeStepsStayCloseAboveTheAskedSize) {
         float size;
         int step;
     };
-    const Case cases[] = {{1.0f, 4},   {36.0f, 36},   {36.5f, 40},   {64.0f, 64},
-                          {65.0f, 72}, {159.0f, 160}, {400.0f, 160}, {-3.0f, 0}};
+    // Small sizes get every whole pixel size, so a small text is never a larger raster scaled down.
+    const Case cases[] = {{1.0f, 1},   {12.2f, 13}, {13.0f, 13}, {32.0f, 32},   {33.0f, 36},   {36.0f, 36},
+                          {36.5f, 40}, {64.0f, 64}, {65.0f, 72}, {159.0f, 160}, {400.0f, 160}, {-3.0f, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(engine::GlyphAtlas::RasterSizeFor(c.size), c.step) << c.size;
 }

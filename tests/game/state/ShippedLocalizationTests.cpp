@@ -298,7 +298,8 @@ std::vector<AskedKey> CodeKeys() {
          "You get {0}<sprite name=Soft> for ram zombies", "Chance {0}% to critical shot",
          "Increase chance to spawn big victim by {0}", "Upgrade soldiers weapon"});
     add("ItemsWindow, MapWindow and MapNextLevelUI on the last car or street", {"Coming Soon."});
-    add("ItemsWindow new-car button", {game::ItemsWindow::NEW_CAR_PRICE_KEY, game::ItemsWindow::NEW_CAR_LEVEL_KEY});
+    add("ItemsWindow new-car button",
+        {game::ItemsWindow::NEW_CAR_PRICE_KEY, game::ItemsWindow::NEW_CAR_LEVEL_KEY, game::ItemsWindow::NEW_CAR_KEY});
     return keys;
 }
 

@@ -297,10 +297,10 @@ std::array<int, 4> PixelOf(const engine::SpriteArt& art, int x, int y) {
     return {art.pixels.rgba[at], art.pixels.rgba[at + 1], art.pixels.rgba[at + 2], art.pixels.rgba[at + 3]};
 }
 
-TEST(SpriteCatalogue, ThePanelIsTranslucentInsideAnOpaqueLighterBorder) {
+TEST(SpriteCatalogue, ThePanelIsOpaqueInsideALighterBorderSoNothingBehindAWindowReadsThrough) {
     const engine::SpriteArt& panel = *content::ArtOf(*content::CatalogueSprite("panel"));
     const std::array<int, 4> middle = PixelOf(panel, 32, 32);
-    EXPECT_EQ(middle, (std::array<int, 4>{0x1F, 0x26, 0x33, 235})) << "#1F2633 at 0.92";
+    EXPECT_EQ(middle, (std::array<int, 4>{0x1F, 0x26, 0x33, 255})) << "#1F2633, opaque";
     const std::array<int, 4> edge = PixelOf(panel, 32, 0);
     EXPECT_EQ(edge[3], 255);
     EXPECT_GT(edge[0] + edge[1] + edge[2], middle[0] + middle[1] + middle[2] + 60) << "the border is lighter";

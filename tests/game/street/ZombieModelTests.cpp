@@ -233,6 +233,12 @@ TEST(ZombieModel, DeathSwitchesToTheRagDollAndTintsThePaletteAndAPopBringsTheLiv
 
     zombie->OnRaycast();
     EXPECT_FALSE(selection->GetCollider()->Enabled()) << "no more shots or taps";
+    // The hit flashes the body white, then the dead tint comes.
+    EXPECT_TRUE(view->Flashing());
+    for (const engine::Color& c : renderer->Materials())
+        EXPECT_EQ(c, engine::Color::White());
+    f.Run(game::ZombieView::HIT_FLASH_SECONDS + 2.0f / 60.0f);
+    EXPECT_FALSE(view->Flashing());
     const std::vector<engine::Color> tinted = renderer->Materials();
     ASSERT_EQ(tinted.size(), authored.size());
     for (std::size_t i = 0; i < tinted.size(); ++i) {

@@ -168,6 +168,9 @@ TEST(ZombieViewFall, TheDeathTintReachesEverySlotOfTheBody) {
         ASSERT_GT(death.r, 0.0f) << "the shipped balance darkens the dead";
 
         view->Die();
+        // The white flash of the hit passes first.
+        const float step = game::ZombieView::HIT_FLASH_SECONDS + 1.0f / 60.0f;
+        game.Engine().Tweens().ManualStep(step, step);
         const std::vector<engine::Color> dead = renderer->ResolvedMaterials(filter->GetMesh().get());
         ASSERT_EQ(dead.size(), alive.size());
         for (std::size_t slot = 0; slot < alive.size(); ++slot) {

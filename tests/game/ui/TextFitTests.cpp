@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -163,6 +165,71 @@ std::vector<std::string> CheckScreen(GameObject& root, const std::string& name, 
     }
     if (checked != nullptr) *checked = walk.checked;
     return walk.problems;
+}
+
+/// A piece a player reads or presses: the ink of a label (its laid-out text, placed in its rectangle by
+/// its alignment), or a button with whatever it holds.
+struct Box {
+    std::string path;
+    engine::Rect rect;
+};
+
+/// Where the text of `label` stands on the screen.
+engine::Rect InkOf(const engine::Text& label, const engine::RectTransform& rect) {
+    const engine::Rect box = rect.WorldRect();
+    const engine::Vector2 size =
+        label.WordWrap() && label.PreferredSize().x > box.width ? label.Layout().Size() : label.PreferredSize();
+    const int align = static_cast<int>(label.Alignment());
+    const float across = static_cast<float>(align % 3) * 0.5f;  // left, centre, right
+    const float down = static_cast<float>(align / 3) * 0.5f;    // top, middle, bottom
+    const float x = box.XMin() + (box.width - size.x) * across;
+    const float y = box.YMax() - size.y - (box.height - size.y) * down;
+    return {x, y, size.x, size.y};
+}
+
+void CollectBoxes(GameObject& object, const std::string& path, std::vector<Box>& boxes) {
+    if (!object.ActiveInHierarchy()) return;
+    const engine::RectTransform* rect = object.GetRectTransform();
+    if (rect != nullptr && object.GetComponent<engine::Button>() != nullptr) {
+        // A button is one box with its caption and icon.
+        boxes.push_back({path, rect->WorldRect()});
+        return;
+    }
+    if (const engine::Text* label = object.GetComponent<engine::Text>();
+        rect != nullptr && label != nullptr && !label->GetText().empty()) {
+        boxes.push_back({path, InkOf(*label, *rect)});
+    }
+    const engine::Transform& t = object.Transform();
+    std::map<std::string, int> seen;
+    std::map<std::string, int> count;
+    for (int i = 0; i < t.ChildCount(); ++i)
+        ++count[t.GetChild(i)->GameObject().Name()];
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        GameObject& child = t.GetChild(i)->GameObject();
+        const std::string& name = child.Name();
+        const int index = seen[name]++;
+        CollectBoxes(child, path + "/" + name + (count[name] > 1 ? "[" + std::to_string(index) + "]" : ""), boxes);
+    }
+}
+
+/// Every two shown labels or buttons under `root` whose boxes overlap by more than a pixel each way, as
+/// `A overlaps B by W×H`. A label's own button holds it, so the two are one box.
+std::vector<std::string> OverlapProblems(GameObject& root, const std::string& name) {
+    std::vector<Box> boxes;
+    CollectBoxes(root, name, boxes);
+    std::vector<std::string> problems;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            const float w = std::min(a.rect.XMax(), b.rect.XMax()) - std::max(a.rect.XMin(), b.rect.XMin());
+            const float h = std::min(a.rect.YMax(), b.rect.YMax()) - std::max(a.rect.YMin(), b.rect.YMin());
+            if (w > 1.0f && h > 1.0f) {
+                problems.push_back(a.path + " overlaps " + b.path + " by " + SizeText({w, h}));
+            }
+        }
+    }
+    return problems;
 }
 
 // ---- The checker on a small screen of its own ----
@@ -426,6 +493,119 @@ TEST(TextFit, EveryTextFitsItsPanelInBothLanguages) {
                 EXPECT_GT(checked, 0) << c.typeName << " showed no text to check";
             }
         }
+    }
+}
+
+TEST(TextFit, TheOverlapCheckerFindsBoxesOverEachOtherAndNothingElse) {
+    ui_test::UiFixture ui;
+    ui.BuildRoot();
+    engine::UiBuilder builder(ui.engine.GetScene(), ui.engine.Ui().DefaultFont());
+    GameObject& screen = builder.Child(*ui.root, "Board");
+    engine::UiBuilder::Stretch(screen);
+    auto label = [&](GameObject& parent, const char* name, engine::Vector2 at, engine::Vector2 size, const char* text,
+                     engine::TextAlignment alignment) -> GameObject& {
+        GameObject& object = builder.Child(parent, name);
+        engine::UiBuilder::Place(object, {0.5f, 0.5f}, at, size);
+        builder.AddText(object, text, 40.0f, engine::Color::White(), alignment);
+        return object;
+    };
+    using engine::TextAlignment;
+    auto button = [&](const char* name, engine::Vector2 at, engine::Vector2 size) -> GameObject& {
+        GameObject& object = label(screen, name, at, size, "", TextAlignment::Center);
+        object.AddComponent<engine::Button>();
+        return object;
+    };
+    // A long right-aligned text whose ink runs under a button: the fault.
+    label(screen, "Name", {-100, 300}, {600, 100}, "Vibration", TextAlignment::Right);
+    button("Toggle", {250, 300}, {200, 100});
+    // The same box with its text kept to the other side is clear of a button there.
+    label(screen, "Short", {-100, 0}, {600, 100}, "Music", TextAlignment::Left);
+    label(button("Switch", {250, 0}, {200, 100}), "Caption", {0, 0}, {200, 100}, "On", TextAlignment::Center);
+    // Boxes whose edges only touch, an empty label and a hidden one: no fault either.
+    button("Above", {0, -300}, {400, 100});
+    button("Below", {0, -400}, {400, 100});
+    label(screen, "Blank", {250, 0}, {400, 100}, "", TextAlignment::Center);
+    label(screen, "Hidden", {250, 0}, {400, 100}, "hidden", TextAlignment::Center).SetActive(false);
+
+    const std::vector<std::string> problems = OverlapProblems(screen, "Board");
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems[0].rfind("Board/Name overlaps Board/Toggle by ", 0), 0u) << problems[0];
+}
+
+TEST(TextFit, NoLabelOrButtonOfAScreenLiesOverAnotherAtAnyCarLevel) {
+    for (game::Language language : {game::Language::En, game::Language::Ru}) {
+        for (const ScreenCase& c : Screens()) {
+            // Value popups float over the street where the hits are; they may cross each other.
+            if (c.typeName == "PopupValueContainer") continue;
+            SCOPED_TRACE((language == game::Language::En ? "English " : "Russian ") + c.typeName);
+            ScreenGame g(language);
+            Samples samples;
+            GameObject* root = c.show(g, samples);
+            ASSERT_NE(root, nullptr) << c.typeName << " cannot be shown";
+            for (const std::string& problem : OverlapProblems(*root, c.typeName))
+                ADD_FAILURE() << problem;
+        }
+    }
+    // The shop changes with the car: each car sells its own rows, and the list must stay clear of the
+    // new-car button whichever car it is.
+    ScreenGame probe(game::Language::En);
+    const int cars = static_cast<int>(probe.Model().Balance->CapsForCarLevel.size());
+    ASSERT_GT(cars, 1);
+    for (int car = 1; car <= cars; ++car) {
+        SCOPED_TRACE("the items window with car " + std::to_string(car));
+        ScreenGame g(game::Language::En);
+        g.Param(game::GameParamType::CarLevel)->SetLevel(car);
+        game::ItemsWindow* window = g.Open<game::ItemsWindow>();
+        ASSERT_NE(window, nullptr);
+        for (const std::string& problem : OverlapProblems(window->GameObject(), "ItemsWindow"))
+            ADD_FAILURE() << problem;
+    }
+}
+
+TEST(TextFit, EveryRowOfTheShopTellsItsNumberAtEveryCarLevel) {
+    ScreenGame probe(game::Language::En);
+    const int cars = static_cast<int>(probe.Model().Balance->CapsForCarLevel.size());
+    for (game::Language language : {game::Language::En, game::Language::Ru}) {
+        for (int car = 1; car <= cars; ++car) {
+            SCOPED_TRACE((language == game::Language::En ? "English, car " : "Russian, car ") + std::to_string(car));
+            ScreenGame g(language);
+            g.Param(game::GameParamType::CarLevel)->SetLevel(car);
+            game::ItemsWindow* window = g.Open<game::ItemsWindow>();
+            ASSERT_NE(window, nullptr);
+            int rows = 0;
+            std::vector<game::ItemUI*> shop;
+            window->GameObject().GetComponentsInChildren(shop);
+            for (game::ItemUI* row : shop) {
+                const engine::Text* info = row->_info.Get();
+                if (info == nullptr || !info->GameObject().ActiveInHierarchy()) continue;
+                ++rows;
+                const std::string& text = info->GetText();
+                EXPECT_NE(text.find_first_of("0123456789"), std::string::npos)
+                    << row->_name.Get()->GetText() << ": \"" << text << "\" tells no number";
+            }
+            EXPECT_GT(rows, 0) << "the shop showed no row";
+        }
+    }
+}
+
+TEST(TextFit, EachSettingsLabelStandsBesideItsToggle) {
+    ScreenGame g(game::Language::Ru);
+    game::SettingsWindow* window = g.Open<game::SettingsWindow>();
+    ASSERT_NE(window, nullptr);
+    const engine::Transform& panel = window->Transform();
+    for (const auto& [labelName, toggleName] : std::vector<std::pair<const char*, const char*>>{
+             {"MusicText", "MusicButton"}, {"SoundText", "SoundButton"}, {"VibrationText", "VibrationButton"}}) {
+        SCOPED_TRACE(labelName);
+        const engine::Transform* labelObject = panel.FindByPath(std::string("Window/") + labelName);
+        const engine::Transform* toggleObject = panel.FindByPath(std::string("Window/") + toggleName);
+        ASSERT_TRUE(labelObject != nullptr && toggleObject != nullptr);
+        const engine::Text* label = labelObject->GameObject().GetComponent<engine::Text>();
+        ASSERT_NE(label, nullptr);
+        const engine::Rect ink = InkOf(*label, *labelObject->GameObject().GetRectTransform());
+        const engine::Rect toggle = toggleObject->GameObject().GetRectTransform()->WorldRect();
+        EXPECT_NEAR(ink.y + ink.height * 0.5f, toggle.y + toggle.height * 0.5f, 1.0f)
+            << "the label's line runs through the middle of its toggle";
+        EXPECT_LT(ink.XMax(), toggle.XMin()) << "the label ends before its toggle";
     }
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <string_view>
@@ -68,6 +69,31 @@ const RowText* FindRowText(GameParamType param) {
 std::string WholeText(double value) {
     if (!std::isfinite(value)) return "0";
     return std::to_string(static_cast<std::int64_t>(value));
+}
+
+/// How bright (relative luminance) a row may be under its white name and info: dark enough for a small
+/// text to be read on it.
+constexpr double ROW_MAX_LUMINANCE = 0.12;
+
+double Luminance(engine::Color c) {
+    auto channel = [](float v) {
+        const double x = static_cast<double>(v);
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+/// The row's colour with its hue kept, deepened just enough that the labels on it read.
+engine::Color Readable(engine::Color colour) {
+    if (Luminance(colour) <= ROW_MAX_LUMINANCE) return colour;
+    float low = 0.0f;
+    float high = 1.0f;
+    for (int i = 0; i < 24; ++i) {
+        const float mid = 0.5f * (low + high);
+        const engine::Color scaled{colour.r * mid, colour.g * mid, colour.b * mid, colour.a};
+        (Luminance(scaled) <= ROW_MAX_LUMINANCE ? low : high) = mid;
+    }
+    return {colour.r * low, colour.g * low, colour.b * low, colour.a};
 }
 
 void SetActive(engine::Component* component, bool active) {
@@ -181,7 +207,7 @@ void ItemUI::InitParam() {
             }
         }
     }
-    if (engine::Image* background = _background.Get()) background->SetColor(colour);
+    if (engine::Image* background = _background.Get()) background->SetColor(item_ui_detail::Readable(colour));
 
     _subscriptions.emplace_back(_itemPrice->LevelChanged, [this] { UpdateLevelIndex(); });
     _upgradePerLevels = StepFor(CarLevel(), _upgradePerLevels);
@@ -227,8 +253,24 @@ void ItemUI::InitView() {
 void ItemUI::OnLevelChanged() {
     if (!_itemProperties) return;
     const std::string format = Localization::Localized(_itemInfo);
-    item_ui_detail::SetLabel(_info.Get(),
-                             Localization::FillIndexed(format, item_ui_detail::WholeText(_itemProperties->Value())));
+    item_ui_detail::SetLabel(_info.Get(), Localization::FillIndexed(format, InfoNumber()));
+}
+
+std::string ItemUI::InfoNumber() const {
+    switch (_gameParam) {
+        case GameParamType::SpawnVictimDelay: {
+            // Seconds between zombies, falling by a few hundredths a level: tenths show every step.
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f",
+                          std::isfinite(_itemProperties->Value()) ? _itemProperties->Value() : 0.0);
+            return text;
+        }
+        case GameParamType::SoldierLevel:
+            // The crew's weapons are told by the row's level: the stat itself stays 0 until the crew joins.
+            return _itemPrice ? std::to_string(_itemPrice->Level()) : "1";
+        default:
+            return item_ui_detail::WholeText(_itemProperties->Value());
+    }
 }
 
 void ItemUI::Redraw() {

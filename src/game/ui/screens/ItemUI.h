@@ -67,6 +67,9 @@ public:
 
     /// The info line: the row's info text filled with the stat's whole value.
     void OnLevelChanged();
+    /// The number the info line shows: the stat's whole value, the engine's seconds between zombies in
+    /// tenths, the crew's weapon level.
+    std::string InfoNumber() const;
     /// Writes the row's name, info line and state label again in the current language.
     void UpdateLocalization();
     /// The buy button is interactable exactly when the money covers the price and the row is not capped.

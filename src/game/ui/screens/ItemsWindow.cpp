@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/frame/Context.h"
 #include "game/numbers/BalanceRecords.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
@@ -15,10 +19,12 @@
 #include "game/street/CarModel.h"
 #include "game/street/Pool.h"
 #include "game/ui/framework/BaseButton.h"
+#include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/BaseHud.h"
 #include "game/ui/screens/GamePlayElement.h"
 #include "game/ui/screens/InputScroll.h"
 #include "game/ui/screens/ItemUI.h"
+#include "game/ui/screens/MessageContainer.h"
 #include "game/ui/screens/SliderProgressUI.h"
 
 namespace game {
@@ -199,6 +205,27 @@ void ItemsWindow::UpgradeCar() {
     _isCompleted = _progress && _progress->IsCompleted();
     _carPrice = ReadCarPrice();
     Redraw();
+    CelebrateNewCar();
+}
+
+void ItemsWindow::CelebrateNewCar() {
+    Context* context = Context::TryCurrent();
+    if (context == nullptr || !context->HasEngine()) return;
+    engine::Tweener& tweens = context->Engine().Tweens();
+    engine::Transform* pieces[] = {_fishLevelInfo.Get() != nullptr ? &_fishLevelInfo->Transform() : nullptr,
+                                   _garagePreview.Get()};
+    for (engine::Transform* piece : pieces) {
+        if (piece == nullptr) continue;
+        // Finishing an earlier punch first puts the piece back at its size before this one reads it.
+        tweens.Kill(engine::UiTweens::TargetOf(*piece), true);
+        const engine::Vector3 size = piece->LocalScale();
+        engine::Sequence punch = tweens.CreateSequence();
+        punch.Append(engine::UiTweens::LocalScale(tweens, *piece, size * CELEBRATION_SCALE, CELEBRATION_UP_SECONDS));
+        punch.Append(engine::UiTweens::LocalScale(tweens, *piece, size, CELEBRATION_DOWN_SECONDS));
+        punch.SetTarget(engine::UiTweens::TargetOf(*piece));
+    }
+    for (MessageContainer* messages : GameUI::GetAll<MessageContainer>())
+        messages->Show(Localization::Localized(NEW_CAR_KEY));
 }
 
 void ItemsWindow::ResetLevels() {

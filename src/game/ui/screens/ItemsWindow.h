@@ -40,6 +40,12 @@ public:
     /// The new-car button's texts: the car's price once every row is capped, else the car level it needs.
     static constexpr const char* NEW_CAR_PRICE_KEY = "buy_new_car_price";
     static constexpr const char* NEW_CAR_LEVEL_KEY = "buy_new_car_level";
+    /// The toast of a new car.
+    static constexpr const char* NEW_CAR_KEY = "new_car";
+    /// The new car's punch: its level line and its garage picture swell by this much and settle back.
+    static constexpr float CELEBRATION_SCALE = 1.2f;
+    static constexpr float CELEBRATION_UP_SECONDS = 0.15f;
+    static constexpr float CELEBRATION_DOWN_SECONDS = 0.3f;
     /// Rows warmed up in the pool.
     static constexpr int MAX_ITEMS = 10;
 
@@ -78,8 +84,11 @@ public:
     /// The new-car button: off with "Coming Soon." at the last car level; otherwise on exactly when every
     /// row is capped and the money covers the car; its label shows the price or the level required.
     void Redraw();
-    /// Buys the next car: pays, puts every row back to level 1 and raises the car level.
+    /// Buys the next car: pays, puts every row back to level 1, raises the car level and celebrates it.
     void UpgradeCar();
+    /// The new car's moment: the level line and the garage picture swell and settle back to their size,
+    /// and a toast says it; a celebration still running is finished first.
+    void CelebrateNewCar();
     /// Every row back to level 1.
     void ResetLevels();
     /// A row was bought: the whole-car bar moves on, then `Redraw`.

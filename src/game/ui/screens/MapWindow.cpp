@@ -8,10 +8,12 @@
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
 #include "game/state/Localization.h"
+#include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/BaseHud.h"
 #include "game/ui/screens/GamePlayElement.h"
 #include "game/ui/screens/MapElement.h"
 #include "game/ui/screens/MapNextLevelUI.h"
+#include "game/ui/screens/MessageContainer.h"
 
 namespace game {
 
@@ -124,8 +126,14 @@ void MapWindow::LoadNextLevel() {
     if (MapElement* element = Element(map_window_detail::IndexOf(region, _mapElements.size()))) element->SetImage();
     OnChangeLocation.Invoke();
     if (_game == nullptr) return;
+    const std::int32_t before = _game->Region();
     _game->LoadNextLocation();
     const std::int32_t reached = _game->Region();
+    // A street bought is cheered on: a toast says it over the new street.
+    if (reached > before) {
+        for (MessageContainer* messages : GameUI::GetAll<MessageContainer>())
+            messages->Show(Localization::Localized(NEW_STREET_KEY));
+    }
     if (reached >= 0 && static_cast<std::size_t>(reached) < _mapElements.size())
         PlaceButtonOn(static_cast<std::size_t>(reached));
 }

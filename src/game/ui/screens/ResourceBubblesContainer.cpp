@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
 #include "game/frame/Context.h"
 #include "game/street/Pool.h"
 #include "game/ui/screens/ResourceBubbleUI.h"
@@ -68,6 +69,27 @@ void ResourceBubblesContainer::Show(engine::Vector2 startPos, BubbleTypes type, 
         if (bubble == nullptr) return;
         bubble->Redraw(type, count).SetRange(_range).SetDelay(static_cast<float>(i) * _animDelay);
     }
+}
+
+void ResourceBubblesContainer::ShowKillCoin(engine::Vector2 viewport) {
+    if (KillCoinsInFlight() >= MAX_KILL_BUBBLES) return;
+    const ResourceBubbleSetup* setup = FindSetup(BubbleTypes::Soft);
+    const engine::RectTransform* target = setup != nullptr ? setup->Target.Get() : nullptr;
+    Context* context = Context::TryCurrent();
+    if (target == nullptr || context == nullptr || !context->HasEngine()) return;
+    const engine::Vector2 screen = context->Engine().Ui().GetScreen().Size();
+    const engine::Vector2 start{viewport.x * screen.x, viewport.y * screen.y};
+    GameObject().SetActive(true);
+    ResourceBubbleUI* bubble = ShowBubble(start, resource_bubbles_detail::WorldPoint(*target));
+    if (bubble == nullptr) return;
+    _bubbles.back().killCoin = true;
+    bubble->Redraw(BubbleTypes::Soft, 1.0).SetRange(KILL_RANGE);
+}
+
+int ResourceBubblesContainer::KillCoinsInFlight() const {
+    return static_cast<int>(std::count_if(_bubbles.begin(), _bubbles.end(), [](const Flight& flight) {
+        return flight.killCoin && flight.bubble.Get() != nullptr;
+    }));
 }
 
 ResourceBubbleUI* ResourceBubblesContainer::ShowBubble(engine::Vector2 startPos, engine::Vector2 targetPos) {

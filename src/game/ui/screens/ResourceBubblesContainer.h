@@ -23,6 +23,10 @@ class ResourceBubblesContainer final : public engine::ComponentOf<ResourceBubble
 public:
     /// Bubbles warmed up in the pool.
     static constexpr int BUBBLE_WARM_UP = 30;
+    /// Kill coins in flight at once: a crowd mown down in one sweep sends this many, not one per zombie.
+    static constexpr int MAX_KILL_BUBBLES = 8;
+    /// How far a kill coin scatters before it flies to the soft counter.
+    static constexpr int KILL_RANGE = 40;
 
     ResourceBubblesContainer() = default;
     ResourceBubblesContainer(const ResourceBubblesContainer& other);
@@ -53,6 +57,13 @@ public:
     /// nothing for a negative count or a kind without a setup. For `Card`, `count` is the card id.
     void Show(engine::Vector2 startPos, BubbleTypes type, double count);
 
+    /// A coin of a kill on the street, from `viewport` (0..1 on the screen) to the soft counter; while
+    /// `MAX_KILL_BUBBLES` kill coins are already flying, the kill sends none (the money is counted all the
+    /// same). Nothing without a soft setup.
+    void ShowKillCoin(engine::Vector2 viewport);
+    /// Kill coins in flight now.
+    int KillCoinsInFlight() const;
+
     /// One bubble from `startPos` to `targetPos`, scattering as soon as the clock next steps.
     ResourceBubbleUI* ShowBubble(engine::Vector2 startPos, engine::Vector2 targetPos);
     /// The setup of the kind, or null.
@@ -72,6 +83,7 @@ private:
     struct Flight {
         engine::Ref<ResourceBubbleUI> bubble;
         engine::EventToken token = 0;
+        bool killCoin = false;
     };
     std::vector<Flight> _bubbles;
 };

@@ -32,7 +32,8 @@ public:
     static constexpr const char* OFF_SPRITE = "Off";
     /// The language in use is drawn at full brightness, the other one greyed.
     static constexpr engine::Color SELECTED_TINT = engine::Color::White();
-    static constexpr engine::Color UNSELECTED_TINT = engine::Color::Gray();
+    /// Light enough that the dark caption still reads on the language not chosen.
+    static constexpr engine::Color UNSELECTED_TINT{0.62f, 0.62f, 0.62f, 1.0f};
 
     SettingsWindow() = default;
     /// Copies the editor values; the buttons' callbacks belong to the running game.

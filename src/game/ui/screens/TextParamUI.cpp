@@ -4,8 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/frame/Context.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/ui/framework/TextAutoSize.h"
@@ -13,7 +15,10 @@
 namespace game {
 
 TextParamUI::TextParamUI(const TextParamUI& other)
-    : ComponentOf<TextParamUI, GameParamUI>(other), _text(other._text), _textAutoSize(other._textAutoSize) {}
+    : ComponentOf<TextParamUI, GameParamUI>(other),
+      _text(other._text),
+      _textAutoSize(other._textAutoSize),
+      _rollSeconds(other._rollSeconds) {}
 
 TextParamUI::~TextParamUI() = default;
 
@@ -30,6 +35,9 @@ void TextParamUI::SetParam(std::shared_ptr<GameParam> gameParam) {
     }
     _paramType = gameParam->Type();
     _gameParam = std::move(gameParam);
+    // A new binding shows its value at once: a roll runs only between two values of one parameter.
+    _roll.Kill();
+    _shown = false;
     // Assigning drops the handlers on a previously bound parameter.
     _levelChanged = engine::Event<>::Subscription(_gameParam->LevelChanged, [this] { Redraw(); });
     _valueUpdated = engine::Event<>::Subscription(_gameParam->UpdatedEvent, [this] { Redraw(); });
@@ -38,7 +46,45 @@ void TextParamUI::SetParam(std::shared_ptr<GameParam> gameParam) {
 
 void TextParamUI::Redraw() {
     if (!_gameParam) return;
-    SetText(Format(_paramType, _gameParam->Value()));
+    const double target = _gameParam->Value();
+    if (_roll.IsActive() && target == _rollTarget) {
+        // A redraw on the way (a new language) keeps rolling and shows where the roll stands.
+        SetText(Format(_paramType, std::trunc(_shownValue)));
+        return;
+    }
+    if (_rollSeconds > 0.0f && _shown && target > _shownValue && RollTo(target)) return;
+    _roll.Kill();
+    Show(target);
+}
+
+bool TextParamUI::RollTo(double target) {
+    Context* context = Context::TryCurrent();
+    if (context == nullptr || !context->HasEngine()) return false;
+    _roll.Kill();
+    const double from = _shownValue;
+    _rollTarget = target;
+    const engine::Ref<TextParamUI> self(this);
+    _roll = context->Engine().Tweens().FromTo<float>(
+        [self, from, target](float t) {
+            TextParamUI* label = self.Get();
+            if (label == nullptr) return;
+            // The way up shows whole amounts; the last step lands on the value itself, not on a sum near it.
+            if (t >= 1.0f) {
+                label->Show(target);
+            } else {
+                label->_shownValue = from + (target - from) * static_cast<double>(t);
+                label->SetText(Format(label->_paramType, std::trunc(label->_shownValue)));
+            }
+        },
+        0.0f, 1.0f, _rollSeconds);
+    _roll.SetLink([self] { return self.Get() != nullptr; });
+    return true;
+}
+
+void TextParamUI::Show(double value) {
+    _shownValue = value;
+    _shown = true;
+    SetText(Format(_paramType, value));
 }
 
 std::string TextParamUI::Format(GameParamType type, double value) {
@@ -70,6 +116,7 @@ void TextParamUI::SetText(std::string text) {
 }
 
 void TextParamUI::Destroy() {
+    _roll.Kill();
     _levelChanged.Reset();
     _valueUpdated.Reset();
 }

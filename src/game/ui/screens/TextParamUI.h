@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "game/ui/screens/GameParamUI.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ class TextAutoSize;
 /// `SetParam` to bind and `Destroy` when it lets the label go (before pooling a row, on rebinding to
 /// nothing); binding again drops the previous binding. A label that is destroyed or unbound never draws
 /// again on a later change.
+///
+/// A label with a roll time (the HUD's counters) rolls up to a higher value over that time instead of
+/// jumping, and ends exactly on the value; a lower value (money spent) shows at once, so the player never
+/// reads more than they have. Labels without one (prices, levels) always draw at once.
 class TextParamUI final : public engine::ComponentOf<TextParamUI, GameParamUI> {
 public:
     TextParamUI() = default;
@@ -34,11 +39,16 @@ public:
     engine::Ref<engine::Text> _text;
     /// May be null; when present the text goes through it so its panel fits.
     engine::Ref<TextAutoSize> _textAutoSize;
+    /// Seconds a rise of the value takes to roll up; 0 draws every change at once.
+    float _rollSeconds = 0.0f;
 
     /// Binds `gameParam` and draws it. Null is logged ("Cannot set null game param") and changes nothing.
     void SetParam(std::shared_ptr<GameParam> gameParam);
-    /// Draws the bound parameter by its type; nothing without one.
+    /// Draws the bound parameter by its type (rolling up to it when the label rolls); nothing without one.
     void Redraw();
+    /// The value the label shows now: the parameter's, or where a roll stands on the way to it.
+    double ShownValue() const { return _shownValue; }
+    bool Rolling() const { return _roll.IsActive(); }
     /// Through the auto-size when present, else straight to the label.
     void SetText(std::string text);
     /// Stops following the parameter; the label keeps its last text.
@@ -59,7 +69,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Starts rolling from the shown value up to `target`; false where no tweener runs (then it jumps).
+    bool RollTo(double target);
+    void Show(double value);
+
     std::shared_ptr<GameParam> _gameParam;
+    double _shownValue = 0.0;
+    bool _shown = false;
+    double _rollTarget = 0.0;
+    engine::Tween _roll;
     engine::Event<>::Subscription _levelChanged;
     engine::Event<>::Subscription _valueUpdated;
 };

@@ -152,6 +152,9 @@ TEST(HUD, CountersShowTheCurrenciesAndRedrawOnEveryChange) {
     };
     for (const Change& change : changes) {
         change.apply(*street.model);
+        // Money earned rolls up on the counter; half a second of frames lets the roll land.
+        for (int frame = 0; frame < 30; ++frame)
+            street.game.Frame();
         EXPECT_EQ(soft->Label(), game::TextParamUI::Format(GameParamType::Soft, street.model->Soft())) << change.what;
         EXPECT_EQ(hard->Label(), game::TextParamUI::Format(GameParamType::Hard, street.model->Hard())) << change.what;
     }

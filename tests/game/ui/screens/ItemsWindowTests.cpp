@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/ItemUI.h"
 #include "game/ui/screens/ItemsWindow.h"
+#include "game/ui/screens/MessageContainer.h"
+#include "game/ui/screens/MessageUI.h"
 #include "game/ui/screens/TextParamUI.h"
 
 namespace items_window_tests {
@@ -513,4 +516,41 @@ TEST(ItemsWindow, ARebuiltShopCountsEachPurchaseOnceAndGivesItsOldRowsBack) {
     EXPECT_EQ(Label(shop.Row(GameParamType::Power)._levelIndex), "L1");
 }
 
+TEST(ItemsWindow, ANewCarSwellsItsLevelLineAndPictureBackToTheirSizeAndSaysSo) {
+    Shop shop;
+    shop.OpenWindow();
+    shop.CapEveryRow();
+    shop.SetSoft(20000.0 + 5.0);
+    engine::Transform& level = shop.window->_fishLevelInfo->Transform();
+    engine::Transform& picture = *shop.window->_garagePreview.Get();
+    const engine::Vector3 levelSize = level.LocalScale();
+    const engine::Vector3 pictureSize = picture.LocalScale();
+    shop.Tap("ItemsWindow/UpgradeFishButton");
+    ASSERT_EQ(shop.Param(GameParamType::CarLevel).Level(), 2);
+
+    float largest = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        shop.game.Frame();
+        largest = std::max(largest, level.LocalScale().x / levelSize.x);
+        EXPECT_NEAR(picture.LocalScale().x / pictureSize.x, level.LocalScale().x / levelSize.x, 1e-4f)
+            << "the picture swells with the level line";
+    }
+    EXPECT_NEAR(largest, ItemsWindow::CELEBRATION_SCALE, 0.02f) << "the new car's punch";
+    EXPECT_EQ(level.LocalScale(), levelSize) << "settled back exactly";
+    EXPECT_EQ(picture.LocalScale(), pictureSize);
+
+    bool toast = false;
+    for (const game::MessageContainer* messages : game::GameUI::GetAll<game::MessageContainer>()) {
+        for (const game::MessageUI* message : messages->Messages())
+            toast = toast || message->Label() == game::Localization::Localized(ItemsWindow::NEW_CAR_KEY);
+    }
+    EXPECT_TRUE(toast) << "a toast says it";
+
+    // Buying a row is no celebration.
+    ASSERT_FALSE(shop.window->Items().empty());
+    shop.SetSoft(1e9);
+    shop.Row(GameParamType::Power).Purchase();
+    shop.game.Frame();
+    EXPECT_EQ(level.LocalScale(), levelSize);
+}
 }  // namespace items_window_tests
