@@ -7,8 +7,8 @@
 
 namespace content {
 
-/// The game's sounds as recipes: short blips and sweeps for the interface, a tick for the finger, a few
-/// spare effects, and a chiptune loop for the street.
+/// The game's sounds as recipes: blips and sweeps for the interface, the finger's shot, the hits, kills,
+/// coins, purchases and refusals of the street, a few spare effects, and the street's music loop.
 std::vector<engine::SoundRecipe> GameSoundRecipes();
 
 /// The sound player's list for the main scene, each clip made once per process from its recipe. The
