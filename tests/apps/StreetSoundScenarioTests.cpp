@@ -11,6 +11,8 @@
 #include "apps/SoundMeasures.h"
 #include "content/sounds/GameSoundRecipes.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioTee.h"
+#include "engine/audio/RecordingAudioOutput.h"
 #include "game/HeadlessGame.h"
 #include "game/frame/Models.h"
 #include "game/state/GameModel.h"
@@ -31,11 +33,18 @@ constexpr float CLICK_LEVEL = 0.02f;
 /// The game booted and played by the autoplay for `seconds`, its sound mixed frame by frame as a device
 /// would pull it. A boss comes out after ten seconds, and a handful of extra zombies joins the street every
 /// three seconds, so that many sounds overlap.
-std::vector<float> MixCrowdedStreet(double seconds) {
-    engine::AudioMixer mixer(RATE);
-    game_test::HeadlessGame game;
-    game.Engine().SetAudioOutput(&mixer);
+struct StreetMix {
     std::vector<float> left;
+    // The commands, to tell which sounds the minute played.
+    engine::RecordingAudioOutput heard;
+};
+
+void MixCrowdedStreet(double seconds, StreetMix& out) {
+    engine::AudioMixer mixer(RATE);
+    engine::AudioTee tee(&out.heard, &mixer);
+    game_test::HeadlessGame game;
+    game.Engine().SetAudioOutput(&tee);
+    std::vector<float>& left = out.left;
     std::vector<float> stereo(static_cast<std::size_t>(RATE / FPS) * 2);
     auto mix = [&] {
         mixer.Mix(stereo);
@@ -78,12 +87,20 @@ std::vector<float> MixCrowdedStreet(double seconds) {
         mix();
     }
     game.Engine().SetAudioOutput(nullptr);
-    return left;
 }
 
 TEST(StreetSound, AMinuteOfACrowdedStreetWithABossNeverClipsBuzzesOrClicks) {
-    const std::vector<float> mix = MixCrowdedStreet(60.0);
+    StreetMix street;
+    MixCrowdedStreet(60.0, street);
+    const std::vector<float>& mix = street.left;
     ASSERT_GT(mix.size(), static_cast<std::size_t>(RATE) * 60);
+    // What the minute is made of: the gun, kills and their coins, cars running zombies over, the boss
+    // touched, purchases, windows, over the music.
+    for (const char* sound :
+         {"Tap", "ZombieKill", "Pickup", "ZombieHit", "BossTouch", "UpgradeBought", "Open", "Close"}) {
+        std::cout << sound << " " << street.heard.OneShotCount(sound) << "\n";
+        EXPECT_GT(street.heard.OneShotCount(sound), 0u) << sound;
+    }
     const double peak = m::PeakDbfs(mix);
     const double high = m::HighBandShareDb(mix, RATE, 16000.0);
     const std::vector<std::size_t> clicks = m::Clicks(mix, RATE, CLICK_LEVEL);
@@ -96,7 +113,7 @@ TEST(StreetSound, AMinuteOfACrowdedStreetWithABossNeverClipsBuzzesOrClicks) {
 
 std::vector<float> MusicClip() {
     for (const game::GameSound& sound : content::BuildGameSounds()) {
-        if (sound.Type == game::GameSoundType::Background && sound.Clip) return sound.Clip->samples;
+        if (sound.Type == game::GameSoundType::Background && sound.Ready()) return sound.Ready()->samples;
     }
     ADD_FAILURE() << "the street has no music";
     return {};

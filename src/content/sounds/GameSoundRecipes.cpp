@@ -1,5 +1,7 @@
 #include "content/sounds/GameSoundRecipes.h"
 
+#include <future>
+#include <map>
 #include <string>
 
 #include "content/sounds/SoundNotes.h"
@@ -133,11 +135,18 @@ std::vector<game::GameSound> BuildGameSounds() {
     struct Made {
         engine::ClipLibrary library;
         std::map<std::string, std::vector<std::shared_ptr<const engine::AudioClip>>, std::less<>> variants;
+        game::GameSound::PendingClip music;
     };
-    // One library per process: the clips are the same for every session, and made on first use.
+    // One library per process: the clips are the same for every session. The effects are short and made
+    // here; the music (a minute of sound) is made off the frame thread while the game loads, or, where no
+    // thread can be started, when it is first played.
     static Made made = [] {
         Made result;
+        result.music = std::async(std::launch::async | std::launch::deferred, [] {
+                           return engine::SoundSynth::Render(StreetMusic());
+                       }).share();
         for (engine::SoundRecipe& recipe : GameSoundRecipes()) {
+            if (recipe.loops) continue;
             for (const d::VariantSet& set : d::VARIANTS) {
                 if (recipe.name != set.name) continue;
                 for (double ratio : set.ratios)
@@ -171,6 +180,10 @@ std::vector<game::GameSound> BuildGameSounds() {
     };
     std::vector<game::GameSound> sounds;
     for (const auto& entry : entries) {
+        if (entry.type == game::GameSoundType::Background) {
+            sounds.emplace_back(entry.type, made.music);
+            continue;
+        }
         game::GameSound sound{entry.type, made.library.Get(entry.recipe), {}};
         auto found = made.variants.find(entry.recipe);
         if (found != made.variants.end()) sound.Variants = found->second;

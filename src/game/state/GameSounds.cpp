@@ -88,19 +88,21 @@ void GameSounds::PlaySound(GameSoundType type) {
     if (GameSettings::Instance().IsMuteSound()) return;
     const GameSound* sound = Find(type);
     engine::IAudioOutput* output = game_sounds_detail::Output();
-    if (sound == nullptr || !sound->Clip || output == nullptr) return;
+    if (sound == nullptr || output == nullptr) return;
+    const std::shared_ptr<const engine::AudioClip> main = sound->Ready();
+    if (!main) return;
     for (const game_sounds_detail::Spacing& spacing : game_sounds_detail::SPACINGS) {
         if (spacing.type != type) continue;
         const double now = Context::Current().Engine().Time().RealtimeSinceStartup();
         if (!_limiter.TryStart(spacing.name, now)) return;
     }
     if (sound->Variants.empty()) {
-        output->PlayOneShot(sound->Clip);
+        output->PlayOneShot(main);
         return;
     }
     const int pick = Random::Sound().Range(0, static_cast<int>(sound->Variants.size()) + 1);
-    const auto& clip = pick == 0 ? sound->Clip : sound->Variants[static_cast<std::size_t>(pick - 1)];
-    output->PlayOneShot(clip ? clip : sound->Clip);
+    const auto& clip = pick == 0 ? main : sound->Variants[static_cast<std::size_t>(pick - 1)];
+    output->PlayOneShot(clip ? clip : main);
 }
 
 void GameSounds::Play(GameSoundType type) {
@@ -111,8 +113,9 @@ void GameSounds::PlayMusic(GameSoundType type) {
     // The music starts even while muted: the switch only silences it, so unmuting lets it be heard.
     const GameSound* sound = Find(type);
     engine::IAudioOutput* output = game_sounds_detail::Output();
-    if (sound == nullptr || !sound->Clip || output == nullptr) return;
-    output->PlayMusic(sound->Clip);
+    if (sound == nullptr || output == nullptr) return;
+    // Music still being made off the frame thread is waited for here, its first use.
+    if (std::shared_ptr<const engine::AudioClip> clip = sound->Ready()) output->PlayMusic(std::move(clip));
 }
 
 }  // namespace game

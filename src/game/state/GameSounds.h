@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -13,16 +14,28 @@ namespace game {
 
 /// One entry of the sound player's list: what the sound is for, and its clip (editor data). A sound heard
 /// over and over (the shot, a hit) may bring variants, the same sound a little higher or lower: each play
-/// takes the clip or one of them at random, so a held finger is not a machine gun of identical clicks.
+/// takes the clip or one of them at random, so a held finger is not a machine gun of identical clicks. A
+/// long clip (the music) may still be being made off the frame thread: it comes as `Later` instead, and
+/// its first play waits for it.
 struct GameSound {
+    using PendingClip = std::shared_future<std::shared_ptr<const engine::AudioClip>>;
+
     GameSound() = default;
     GameSound(GameSoundType type, std::shared_ptr<const engine::AudioClip> clip,
               std::vector<std::shared_ptr<const engine::AudioClip>> variants = {})
         : Type(type), Clip(std::move(clip)), Variants(std::move(variants)) {}
+    GameSound(GameSoundType type, PendingClip later) : Type(type), Later(std::move(later)) {}
+
+    /// The clip, waiting for it if it is still being made; null when there is none.
+    std::shared_ptr<const engine::AudioClip> Ready() const {
+        if (Clip || !Later.valid()) return Clip;
+        return Later.get();
+    }
 
     GameSoundType Type = GameSoundType::None;
     std::shared_ptr<const engine::AudioClip> Clip;
     std::vector<std::shared_ptr<const engine::AudioClip>> Variants;
+    PendingClip Later;
 };
 
 /// The scene's sound player: one music channel and one effects channel, playing the standard button click,
