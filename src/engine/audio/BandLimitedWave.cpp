@@ -134,14 +134,17 @@ double BandLimitedWave::Value(double phase, double hz) {
     if (_wave == Waveform::Sine) return std::sin(2.0 * d::PI * phase);
     if (_wave == Waveform::Noise) return 0.0;
     // The lower table keeps only harmonics allowed, the upper adds the next few in proportion, so the
-    // brightness follows the pitch smoothly.
-    const double budget = HarmonicBudget(hz, _sampleRate);
-    if (_lower == nullptr || budget < _lowCount || budget >= _highCount) Choose(budget);
-    double t = (budget - _lowCount) / (_highCount - _lowCount);
-    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    // brightness follows the pitch smoothly. A held note works the blend out once.
+    if (hz != _hz || _lower == nullptr) {
+        _hz = hz;
+        const double budget = HarmonicBudget(hz, _sampleRate);
+        if (_lower == nullptr || budget < _lowCount || budget >= _highCount) Choose(budget);
+        const double t = (budget - _lowCount) / (_highCount - _lowCount);
+        _blend = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    }
     const double a = d::Lookup(_lower, phase);
-    if (t <= 0.0) return a;
-    return a + (d::Lookup(_upper, phase) - a) * t;
+    if (_blend <= 0.0) return a;
+    return a + (d::Lookup(_upper, phase) - a) * _blend;
 }
 
 }  // namespace engine

@@ -40,6 +40,9 @@ private:
     const float* _upper = nullptr;
     double _lowCount = 0.0;
     double _highCount = 0.0;
+    // The note the blend was worked out for, and the share of the upper table.
+    double _hz = -1.0;
+    double _blend = 0.0;
 };
 
 }  // namespace engine

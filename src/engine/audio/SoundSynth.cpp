@@ -96,10 +96,11 @@ void AddTone(const ToneSegment& tone, int sampleRate, bool loops, std::uint32_t&
     const double decayStep = tone.decayPerSecond > 0.0 ? std::exp(-tone.decayPerSecond / rate) : 1.0;
     double decay = 1.0;
     double phase = 0.0;
+    const double secondsPerSample = 1.0 / rate;
+    const double sweepPerSecond = (tone.endHz - tone.startHz) / tone.durationSeconds;
     for (std::int64_t n = first; n < last; ++n) {
-        const double t = static_cast<double>(n - first) / rate;
-        const double progress = t / tone.durationSeconds;
-        const double hz = tone.startHz + (tone.endHz - tone.startHz) * progress;
+        const double t = static_cast<double>(n - first) * secondsPerSample;
+        const double hz = tone.startHz + sweepPerSecond * t;
         double envelope = decay;
         if (tone.attackSeconds > 0.0 && t < tone.attackSeconds) envelope *= t / tone.attackSeconds;
         const double remaining = tone.durationSeconds - t;
@@ -111,7 +112,7 @@ void AddTone(const ToneSegment& tone, int sampleRate, bool loops, std::uint32_t&
         const std::int64_t at = n < total ? n : n % total;
         if (at >= 0) samples[static_cast<std::size_t>(at)] += static_cast<float>(wave * tone.volume * envelope);
         decay *= decayStep;
-        phase += hz / rate;
+        phase += hz * secondsPerSample;
         if (phase >= 1.0) phase -= std::floor(phase);
     }
 }
