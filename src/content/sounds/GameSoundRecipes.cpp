@@ -78,12 +78,12 @@ std::vector<engine::SoundRecipe> GameSoundRecipes() {
                          Tone(Waveform::Triangle, 0.0, 0.09, 1960.0, 1040.0, 0.06f, 0.0, 0.006, 0.03)}),
         // The finger's gun: a short pop of noise on a falling thump.
         Recipe("Tap",
-               {Tone(Waveform::Noise, 0.0, 0.06, 4200.0, 900.0, 0.22f, 45.0, 0.003, 0.02),
-                Tone(Waveform::Square, 0.0, 0.05, 260.0, 110.0, 0.12f, 40.0, 0.003, 0.02)},
+               {Tone(Waveform::Noise, 0.0, 0.06, 4200.0, 900.0, 0.3f, 45.0, 0.003, 0.02),
+                Tone(Waveform::Square, 0.0, 0.05, 260.0, 110.0, 0.16f, 40.0, 0.003, 0.02)},
                2),
         // Money: the two-note coin.
-        Recipe("Pickup", {Tone(Waveform::Square, 0.0, 0.05, 1318.5, 1318.5, 0.1f, 0.0, 0.003, 0.01),
-                          Tone(Waveform::Square, 0.045, 0.12, 1760.0, 1760.0, 0.1f, 14.0, 0.003, 0.05)}),
+        Recipe("Pickup", {Tone(Waveform::Square, 0.0, 0.05, 1318.5, 1318.5, 0.14f, 0.0, 0.003, 0.01),
+                          Tone(Waveform::Square, 0.045, 0.12, 1760.0, 1760.0, 0.14f, 14.0, 0.003, 0.05)}),
         Recipe("Police", {Tone(Waveform::Saw, 0.0, 0.25, 740.0, 740.0, 0.15f, 0.0, 0.01, 0.02),
                           Tone(Waveform::Saw, 0.24, 0.25, 587.0, 587.0, 0.15f, 0.0, 0.01, 0.03)}),
         Recipe("Crush", {Tone(Waveform::Noise, 0.0, 0.3, 1800.0, 300.0, 0.4f, 9.0, 0.004, 0.05)}, 3),
@@ -94,8 +94,8 @@ std::vector<engine::SoundRecipe> GameSoundRecipes() {
                4),
         // A zombie shot down: a wet splat that falls away.
         Recipe("ZombieKill",
-               {Tone(Waveform::Noise, 0.0, 0.16, 2600.0, 400.0, 0.26f, 16.0, 0.003, 0.05),
-                Tone(Waveform::Triangle, 0.0, 0.12, 320.0, 90.0, 0.2f, 14.0, 0.003, 0.04)},
+               {Tone(Waveform::Noise, 0.0, 0.16, 2600.0, 400.0, 0.32f, 16.0, 0.003, 0.05),
+                Tone(Waveform::Triangle, 0.0, 0.12, 320.0, 90.0, 0.26f, 14.0, 0.003, 0.04)},
                5),
         // A touch on the boss: a heavy, slightly metallic knock.
         Recipe("BossTouch",

@@ -15,6 +15,8 @@ constexpr double BEAT = 0.5;
 constexpr double BAR = 4 * BEAT;
 constexpr double EIGHTH = BEAT / 2;
 constexpr int BARS = 32;
+// The whole piece's level: the music sits about 6 dB under the effects, a bed they stand out over.
+constexpr float LEVEL = 0.55f;
 
 struct Chord {
     int root;  // the bass note
@@ -118,6 +120,8 @@ engine::SoundRecipe StreetMusic() {
         d::Lead(tones, start, chord, section, bar % 8);
         d::Drums(tones, start, section, bar % 8);
     }
+    for (engine::ToneSegment& tone : tones)
+        tone.volume *= d::LEVEL;
     engine::SoundRecipe recipe;
     recipe.name = "Background";
     recipe.lengthSeconds = d::BARS * d::BAR;
