@@ -138,6 +138,53 @@ TEST(SoundSynth, HarmonicWavesKeepTheirHarmonicsBelowTenKilohertzAndFoldNoneBack
     }
 }
 
+// White noise held in steps (the old noise) and raw waves reach all the way up; filtered noise keeps to
+// below its frequency, so a rumble is a rumble and a hiss never reaches the top of hearing.
+TEST(SoundSynth, NoiseKeepsBelowItsFrequency) {
+    struct Case {
+        double hz;
+        double edgeHz;
+        double atMostDb;
+    };
+    const std::vector<Case> cases = {
+        {1000.0, 4000.0, -40.0},
+        {4000.0, 16000.0, -40.0},
+        {20000.0, 16000.0, -35.0},  // asked for more than 8 kHz: held at 8 kHz
+    };
+    for (const Case& c : cases) {
+        SoundRecipe recipe;
+        recipe.name = "noise";
+        recipe.tones = {Tone(Waveform::Noise, 0.0, 0.5, c.hz, 0.5f)};
+        const auto clip = SoundSynth::Render(recipe, 44100);
+        EXPECT_LT(sound_measures::HighBandShareDb(clip->samples, 44100, c.edgeHz), c.atMostDb) << c.hz << " Hz";
+        EXPECT_GT(sound_measures::PeakDbfs(clip->samples), -20.0) << c.hz << " Hz: still heard";
+    }
+}
+
+// A looping clip's notes that ring past its end carry on from its start, so the loop joins without a cut.
+TEST(SoundSynth, ALoopingClipCarriesANoteOverItsEndIntoItsStart) {
+    SoundRecipe recipe;
+    recipe.name = "loop";
+    recipe.lengthSeconds = 1.0;
+    // 50 Hz at 8000: a whole number of samples a period, so the wrapped part lines up with the rest.
+    recipe.tones = {Tone(Waveform::Sine, 0.75, 0.5, 50.0, 0.8f)};
+    for (const bool loops : {false, true}) {
+        recipe.loops = loops;
+        const auto clip = SoundSynth::Render(recipe, RATE);
+        ASSERT_EQ(clip->samples.size(), 8000u);
+        // The note started at 0.75 s: at sample 920 (0.115 s into the clip) it has rung 0.365 s, a
+        // quarter period past a whole number of them: the sine's peak.
+        const float start = clip->samples[920];
+        const float end = clip->samples[7999];
+        if (loops) {
+            EXPECT_NEAR(start, 0.8f, 1e-4f);
+            EXPECT_NEAR(clip->samples[0], end + (end - clip->samples[7998]), 0.01f) << "the join continues the wave";
+        } else {
+            EXPECT_EQ(start, 0.0f) << "a clip that does not loop cuts the note";
+        }
+    }
+}
+
 TEST(SoundSynth, EnvelopeRisesFromSilenceAndFadesOutAtTheEnd) {
     SoundRecipe recipe;
     recipe.name = "click";
