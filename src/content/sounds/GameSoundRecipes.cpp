@@ -61,6 +61,13 @@ constexpr VariantSet VARIANTS[] = {
     {"BossTouch", {0.95, 0.98, 1.02, 1.05}},
 };
 
+// The web build runs without threads: there the music is made when it is first played.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch MUSIC_LAUNCH = std::launch::deferred;
+#else
+constexpr std::launch MUSIC_LAUNCH = std::launch::async;
+#endif
+
 }  // namespace game_sound_recipes_detail
 
 std::vector<engine::SoundRecipe> GameSoundRecipes() {
@@ -142,9 +149,7 @@ std::vector<game::GameSound> BuildGameSounds() {
     // thread can be started, when it is first played.
     static Made made = [] {
         Made result;
-        result.music = std::async(std::launch::async | std::launch::deferred, [] {
-                           return engine::SoundSynth::Render(StreetMusic());
-                       }).share();
+        result.music = std::async(d::MUSIC_LAUNCH, [] { return engine::SoundSynth::Render(StreetMusic()); }).share();
         for (engine::SoundRecipe& recipe : GameSoundRecipes()) {
             if (recipe.loops) continue;
             for (const d::VariantSet& set : d::VARIANTS) {
