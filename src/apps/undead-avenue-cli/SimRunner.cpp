@@ -19,6 +19,7 @@
 #include "backends/headless/RealLocalClock.h"
 #include "content/Catalogue.h"
 #include "content/layouts/MainScene.h"
+#include "content/sounds/GameSoundRecipes.h"
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/audio/AudioMixer.h"
@@ -74,6 +75,7 @@ public:
                 return EXIT_INTERNAL;
             }
             setupOptions.audio = &_tee;
+            content::StartMakingSounds();
         }
         _setup = std::make_unique<SessionSetup>(_engine, setupOptions);
         _session = &_setup->Session();

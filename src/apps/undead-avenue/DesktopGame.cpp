@@ -12,6 +12,7 @@
 #include "DesktopOptions.h"
 #include "backends/headless/RealLocalClock.h"
 #include "backends/sdl/PngWriter.h"
+#include "content/sounds/GameSoundRecipes.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Screen.h"
@@ -75,6 +76,8 @@ DesktopGame::DesktopGame(sdl::SdlBackend& backend, const Setup& setup, engine::C
     options.developerKeys = setup.developerKeys;
     options.audio = &_audio;
     options.paintSprites = true;
+    // The music is made while the game loads, ready for the street.
+    content::StartMakingSounds();
     if (setup.audioOut) {
         if (_wav.Open(*setup.audioOut, engine::AUDIO_SAMPLE_RATE, engine::AudioMixer::OUTPUT_CHANNELS)) {
             _audio.StartCapture();

@@ -61,12 +61,19 @@ constexpr VariantSet VARIANTS[] = {
     {"BossTouch", {0.95, 0.98, 1.02, 1.05}},
 };
 
-// The web build runs without threads: there the music is made when it is first played.
-#ifdef __EMSCRIPTEN__
-constexpr std::launch MUSIC_LAUNCH = std::launch::deferred;
-#else
-constexpr std::launch MUSIC_LAUNCH = std::launch::async;
-#endif
+// The music, a minute of sound, is made only for an output that plays it: on a thread of its own once
+// `StartMakingSounds` asks for it, else when it is first played.
+struct MadeMusic {
+    game::GameSound::PendingClip clip =
+        std::async(std::launch::deferred, [] { return engine::SoundSynth::Render(StreetMusic()); }).share();
+    // The thread making it, joined when the process ends.
+    std::future<void> maker;
+};
+
+MadeMusic& Music() {
+    static MadeMusic music;
+    return music;
+}
 
 }  // namespace game_sound_recipes_detail
 
@@ -137,19 +144,26 @@ std::vector<engine::SoundRecipe> GameSoundRecipes() {
     };
 }
 
+void StartMakingSounds() {
+#ifndef __EMSCRIPTEN__
+    // The web build runs without threads: there the music is made when it is first played.
+    game_sound_recipes_detail::MadeMusic& music = game_sound_recipes_detail::Music();
+    if (music.maker.valid()) return;
+    music.maker = std::async(std::launch::async, [clip = music.clip] { clip.wait(); });
+#endif
+}
+
 std::vector<game::GameSound> BuildGameSounds() {
     namespace d = game_sound_recipes_detail;
     struct Made {
         engine::ClipLibrary library;
         std::map<std::string, std::vector<std::shared_ptr<const engine::AudioClip>>, std::less<>> variants;
-        game::GameSound::PendingClip music;
     };
     // One library per process: the clips are the same for every session. The effects are short and made
-    // here; the music (a minute of sound) is made off the frame thread while the game loads, or, where no
-    // thread can be started, when it is first played.
+    // here; the music later (see `StartMakingSounds`).
+    d::Music();
     static Made made = [] {
         Made result;
-        result.music = std::async(d::MUSIC_LAUNCH, [] { return engine::SoundSynth::Render(StreetMusic()); }).share();
         for (engine::SoundRecipe& recipe : GameSoundRecipes()) {
             if (recipe.loops) continue;
             for (const d::VariantSet& set : d::VARIANTS) {
@@ -186,7 +200,7 @@ std::vector<game::GameSound> BuildGameSounds() {
     std::vector<game::GameSound> sounds;
     for (const auto& entry : entries) {
         if (entry.type == game::GameSoundType::Background) {
-            sounds.emplace_back(entry.type, made.music);
+            sounds.emplace_back(entry.type, d::Music().clip, entry.recipe);
             continue;
         }
         game::GameSound sound{entry.type, made.library.Get(entry.recipe), {}};

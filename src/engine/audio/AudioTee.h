@@ -30,6 +30,10 @@ public:
         if (_second != nullptr) _second->SetMuted(channel, muted);
     }
 
+    bool PlaysSamples() const override {
+        return (_first != nullptr && _first->PlaysSamples()) || (_second != nullptr && _second->PlaysSamples());
+    }
+
 private:
     IAudioOutput* _first;
     IAudioOutput* _second;

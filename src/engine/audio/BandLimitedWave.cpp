@@ -26,9 +26,11 @@ std::vector<int> MakeCounts() {
     return counts;
 }
 
+// Like the tables below, never destroyed: a sound still being made on its own thread while the process
+// ends goes on reading them.
 const std::vector<int>& Counts() {
-    static const std::vector<int> counts = MakeCounts();
-    return counts;
+    static const std::vector<int>* counts = new std::vector<int>(MakeCounts());
+    return *counts;
 }
 
 // Harmonic h's amplitude and phase in each wave (the wave's shape at phase 0 is kept: the square starts
@@ -81,8 +83,8 @@ struct Tables {
 };
 
 Tables& Store() {
-    static Tables tables;
-    return tables;
+    static Tables* tables = new Tables();
+    return *tables;
 }
 
 int WaveSlot(Waveform wave) {

@@ -114,6 +114,13 @@ void GameSounds::PlayMusic(GameSoundType type) {
     const GameSound* sound = Find(type);
     engine::IAudioOutput* output = game_sounds_detail::Output();
     if (sound == nullptr || output == nullptr) return;
+    if (!sound->Clip && sound->Later.valid() && !output->PlaysSamples()) {
+        // A recorder needs only the name: the music is not made (nor waited for) for it.
+        auto named = std::make_shared<engine::AudioClip>();
+        named->name = sound->LaterName;
+        output->PlayMusic(std::move(named));
+        return;
+    }
     // Music still being made off the frame thread is waited for here, its first use.
     if (std::shared_ptr<const engine::AudioClip> clip = sound->Ready()) output->PlayMusic(std::move(clip));
 }

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -15,8 +16,8 @@ namespace game {
 /// One entry of the sound player's list: what the sound is for, and its clip (editor data). A sound heard
 /// over and over (the shot, a hit) may bring variants, the same sound a little higher or lower: each play
 /// takes the clip or one of them at random, so a held finger is not a machine gun of identical clicks. A
-/// long clip (the music) may still be being made off the frame thread: it comes as `Later` instead, and
-/// its first play waits for it.
+/// long clip (the music) may still be being made off the frame thread, or not yet at all: it comes as
+/// `Later` (with its name) instead, and its first play on an output that plays samples waits for it.
 struct GameSound {
     using PendingClip = std::shared_future<std::shared_ptr<const engine::AudioClip>>;
 
@@ -24,7 +25,8 @@ struct GameSound {
     GameSound(GameSoundType type, std::shared_ptr<const engine::AudioClip> clip,
               std::vector<std::shared_ptr<const engine::AudioClip>> variants = {})
         : Type(type), Clip(std::move(clip)), Variants(std::move(variants)) {}
-    GameSound(GameSoundType type, PendingClip later) : Type(type), Later(std::move(later)) {}
+    GameSound(GameSoundType type, PendingClip later, std::string laterName)
+        : Type(type), Later(std::move(later)), LaterName(std::move(laterName)) {}
 
     /// The clip, waiting for it if it is still being made; null when there is none.
     std::shared_ptr<const engine::AudioClip> Ready() const {
@@ -36,6 +38,7 @@ struct GameSound {
     std::shared_ptr<const engine::AudioClip> Clip;
     std::vector<std::shared_ptr<const engine::AudioClip>> Variants;
     PendingClip Later;
+    std::string LaterName;
 };
 
 /// The scene's sound player: one music channel and one effects channel, playing the standard button click,
