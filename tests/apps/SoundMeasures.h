@@ -87,27 +87,29 @@ inline double HighBandShareDb(const std::vector<float>& samples, int rate, doubl
 /// below about 12 kHz leaves almost nothing here; a step in the wave (a note cut off, a clipped peak, a
 /// loop that does not join) leaves a sharp spike.
 inline std::vector<float> HighPass(const std::vector<float>& samples, int rate) {
-    constexpr int TAPS = 101;
-    constexpr int HALF = TAPS / 2;
+    constexpr std::size_t TAPS = 101;
+    constexpr std::size_t HALF = TAPS / 2;
     const double cutoff = 15500.0 / static_cast<double>(rate);  // in cycles a sample
     std::vector<double> taps(TAPS);
-    for (int i = 0; i < TAPS; ++i) {
-        const int m = i - HALF;
-        const double sinc = m == 0 ? 2.0 * cutoff : std::sin(2.0 * PI * cutoff * m) / (PI * m);
-        const double blackman =
-            0.42 - 0.5 * std::cos(2.0 * PI * i / (TAPS - 1)) + 0.08 * std::cos(4.0 * PI * i / (TAPS - 1));
-        taps[static_cast<std::size_t>(i)] = -sinc * blackman;
+    for (std::size_t i = 0; i < TAPS; ++i) {
+        const double m = static_cast<double>(i) - static_cast<double>(HALF);
+        const double x = static_cast<double>(i) / static_cast<double>(TAPS - 1);
+        const double sinc = m == 0.0 ? 2.0 * cutoff : std::sin(2.0 * PI * cutoff * m) / (PI * m);
+        const double blackman = 0.42 - 0.5 * std::cos(2.0 * PI * x) + 0.08 * std::cos(4.0 * PI * x);
+        taps[i] = -sinc * blackman;
     }
     taps[HALF] += 1.0;
     std::vector<float> out(samples.size(), 0.0f);
-    const auto count = static_cast<long long>(samples.size());
-    for (long long n = 0; n < count; ++n) {
+    const std::size_t count = samples.size();
+    for (std::size_t n = 0; n < count; ++n) {
         double sum = 0.0;
-        for (int i = 0; i < TAPS; ++i) {
-            const long long at = n + HALF - i;
-            if (at >= 0 && at < count) sum += taps[static_cast<std::size_t>(i)] * samples[static_cast<std::size_t>(at)];
-        }
-        out[static_cast<std::size_t>(n)] = static_cast<float>(sum);
+        // Tap i reads sample n + HALF - i; near the ends only the taps that land inside.
+        const std::size_t firstTap = n + HALF >= count ? n + HALF - count + 1 : 0;
+        const std::size_t lastTap = n + HALF < TAPS - 1 ? n + HALF : TAPS - 1;
+        const float* window = samples.data() + (n + HALF - lastTap);  // the sample tap lastTap reads
+        for (std::size_t i = firstTap; i <= lastTap; ++i)
+            sum += taps[i] * static_cast<double>(window[lastTap - i]);
+        out[n] = static_cast<float>(sum);
     }
     return out;
 }
@@ -116,10 +118,9 @@ inline std::vector<float> HighPass(const std::vector<float>& samples, int rate) 
 /// recording for steps from silence.
 constexpr std::size_t HIGH_PASS_EDGE = 50;
 
-/// The clicks in a sound: the samples where the high band (`HighPass`) jumps above `threshold`, each
+/// The clicks in a sound's high band (`HighPass`): the samples where it jumps above `threshold`, each
 /// burst within 5 ms counted once. Returns the sample index of each click.
-inline std::vector<std::size_t> Clicks(const std::vector<float>& samples, int rate, float threshold) {
-    const std::vector<float> high = HighPass(samples, rate);
+inline std::vector<std::size_t> ClicksInHighBand(const std::vector<float>& high, int rate, float threshold) {
     const std::size_t gap = static_cast<std::size_t>(rate / 200);
     std::vector<std::size_t> clicks;
     for (std::size_t n = HIGH_PASS_EDGE; n + HIGH_PASS_EDGE < high.size(); ++n) {
@@ -129,13 +130,20 @@ inline std::vector<std::size_t> Clicks(const std::vector<float>& samples, int ra
     return clicks;
 }
 
-/// The largest absolute high-band value: how loud the sharpest click is.
-inline float LargestHighBandSpike(const std::vector<float>& samples, int rate) {
-    const std::vector<float> high = HighPass(samples, rate);
+inline std::vector<std::size_t> Clicks(const std::vector<float>& samples, int rate, float threshold) {
+    return ClicksInHighBand(HighPass(samples, rate), rate, threshold);
+}
+
+/// The largest absolute value of a high band: how loud the sharpest click is.
+inline float LargestSpike(const std::vector<float>& high) {
     float largest = 0.0f;
     for (std::size_t n = HIGH_PASS_EDGE; n + HIGH_PASS_EDGE < high.size(); ++n)
         largest = std::max(largest, std::fabs(high[n]));
     return largest;
+}
+
+inline float LargestHighBandSpike(const std::vector<float>& samples, int rate) {
+    return LargestSpike(HighPass(samples, rate));
 }
 
 /// The longest run of samples all quieter than `level` (0.001 is −60 dBFS), in milliseconds.

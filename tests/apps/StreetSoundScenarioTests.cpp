@@ -103,9 +103,10 @@ TEST(StreetSound, AMinuteOfACrowdedStreetWithABossNeverClipsBuzzesOrClicks) {
     }
     const double peak = m::PeakDbfs(mix);
     const double high = m::HighBandShareDb(mix, RATE, 16000.0);
-    const std::vector<std::size_t> clicks = m::Clicks(mix, RATE, CLICK_LEVEL);
+    const std::vector<float> highBand = m::HighPass(mix, RATE);
+    const std::vector<std::size_t> clicks = m::ClicksInHighBand(highBand, RATE, CLICK_LEVEL);
     std::cout << "street mix: peak " << peak << " dBFS, energy above 16 kHz " << high << " dB, clicks " << clicks.size()
-              << ", sharpest spike " << m::LargestHighBandSpike(mix, RATE) << "\n";
+              << ", sharpest spike " << m::LargestSpike(highBand) << "\n";
     EXPECT_LE(peak, -1.0);
     EXPECT_LE(high, -35.0);
     EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at " << (clicks.empty() ? 0 : clicks[0]);
@@ -126,10 +127,10 @@ TEST(StreetSound, TheMusicPlaysOnWithoutGapsAndItsLoopJoinsSeamlessly) {
     std::vector<float> twice = music;
     twice.insert(twice.end(), music.begin(), music.end());
     const double silence = m::LongestSilenceMs(twice, RATE);
-    const std::vector<std::size_t> clicks = m::Clicks(twice, RATE, CLICK_LEVEL);
+    const std::vector<float> high = m::HighPass(twice, RATE);
+    const std::vector<std::size_t> clicks = m::ClicksInHighBand(high, RATE, CLICK_LEVEL);
     // Around the seam, the high band stays as quiet as anywhere else in the music.
     const std::size_t seam = music.size();
-    const std::vector<float> high = m::HighPass(twice, RATE);
     float seamSpike = 0.0f;
     for (std::size_t n = seam - 2048; n < seam + 2048; ++n)
         seamSpike = std::fmax(seamSpike, std::fabs(high[n]));
