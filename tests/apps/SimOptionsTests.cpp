@@ -8,10 +8,10 @@ using cli::ParseSimOptions;
 
 TEST(SimOptions, TheWholeSynopsisParses) {
     auto result =
-        ParseSimOptions({"--assets", "a",      "--data-dir",          "d",      "--balance", "b.json",    "--seed",
-                         "42",       "--now",  "2025-01-01T12:00:00", "--fps",  "30",        "--seconds", "2.5",
-                         "--script", "-",      "--autoplay",          "--dump", "out.json",  "--report",  "r.jsonl",
-                         "--strict", "--quiet"});
+        ParseSimOptions({"--assets", "a",       "--data-dir",          "d",      "--balance", "b.json",    "--seed",
+                         "42",       "--now",   "2025-01-01T12:00:00", "--fps",  "30",        "--seconds", "2.5",
+                         "--script", "-",       "--autoplay",          "--dump", "out.json",  "--report",  "r.jsonl",
+                         "--strict", "--quiet", "--audio-out",         "s.wav"});
     ASSERT_TRUE(result.options) << result.error;
     const cli::SimOptions& o = *result.options;
     EXPECT_EQ(o.assetsDir, "a");
@@ -26,6 +26,7 @@ TEST(SimOptions, TheWholeSynopsisParses) {
     EXPECT_TRUE(o.autoplay && o.strict && o.quiet);
     EXPECT_EQ(o.dump, "out.json");
     EXPECT_EQ(o.report, "r.jsonl");
+    EXPECT_EQ(o.audioOut, "s.wav");
 }
 
 TEST(SimOptions, BadArgumentsAreRefusedWithAReason) {
@@ -46,6 +47,8 @@ TEST(SimOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot be given together"},
         {{"--autoplay"}, "--autoplay needs a limit (--frames or --seconds)"},
         {{"--device", "Phone"}, "unknown --device 'Phone' (see the list below)"},
+        {{"--audio-out"}, "--audio-out needs a value"},
+        {{"--audio-out", ""}, "--audio-out needs a file name"},
     };
     for (const Case& c : cases) {
         auto result = ParseSimOptions(c.args);

@@ -13,7 +13,8 @@ const char* const SIM_USAGE =
     "usage: undead-avenue-cli sim [--assets DIR] [--data-dir DIR] [--balance FILE] [--seed N]\n"
     "                             [--now YYYY-MM-DDTHH:MM:SS] [--fps N] [--frames N | --seconds S]\n"
     "                             [--script FILE|-] [--autoplay] [--dump FILE] [--report FILE]\n"
-    "                             [--events FILE [--popups]] [--device NAME] [--strict] [--quiet]\n"
+    "                             [--events FILE [--popups]] [--device NAME] [--audio-out FILE.wav]\n"
+    "                             [--strict] [--quiet]\n"
     "devices: NotchPhone NotchPhoneMax CutoutLeft CutoutRight WideNotch TallPhone\n";
 
 const DeviceName SIM_DEVICES[6] = {{"NotchPhone", 1},  {"NotchPhoneMax", 2}, {"CutoutLeft", 3},
@@ -47,7 +48,8 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
             o.popups = true;
         } else if (arg == "--assets" || arg == "--data-dir" || arg == "--balance" || arg == "--seed" ||
                    arg == "--now" || arg == "--fps" || arg == "--frames" || arg == "--seconds" || arg == "--script" ||
-                   arg == "--dump" || arg == "--report" || arg == "--device" || arg == "--events") {
+                   arg == "--dump" || arg == "--report" || arg == "--device" || arg == "--events" ||
+                   arg == "--audio-out") {
             if (!value(v)) return fail(arg + " needs a value");
             if (arg == "--assets") {
                 o.assetsDir = v;
@@ -63,6 +65,9 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
                 o.report = v;
             } else if (arg == "--events") {
                 o.events = v;
+            } else if (arg == "--audio-out") {
+                if (v.empty() || v == "-") return fail("--audio-out needs a file name");
+                o.audioOut = v;
             } else if (arg == "--device") {
                 o.device = 0;
                 for (const DeviceName& d : SIM_DEVICES) {

@@ -32,6 +32,9 @@ struct SimOptions {
     int device = 0;
     bool strict = false;
     bool quiet = false;
+    /// A WAV file of what the game's sound mixer plays over the run (mixed without a device, in step with
+    /// the frames).
+    std::optional<std::string> audioOut;
 
     /// The run's length in frames, when a limit was given.
     std::optional<std::int64_t> FrameLimit() const;

@@ -19,9 +19,13 @@
 #include "backends/headless/RealLocalClock.h"
 #include "content/Catalogue.h"
 #include "content/layouts/MainScene.h"
+#include "content/sounds/GameSoundRecipes.h"
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptPlayer.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioTee.h"
 #include "engine/audio/RecordingAudioOutput.h"
+#include "engine/audio/WavFileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FilePreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
@@ -65,6 +69,14 @@ public:
         setupOptions.balance = _balance;
         setupOptions.device = _options.device;
         setupOptions.audio = &_audio;
+        if (_options.audioOut) {
+            if (!_wav.Open(*_options.audioOut, _mixer.SampleRate(), engine::AudioMixer::OUTPUT_CHANNELS)) {
+                std::fprintf(stderr, "undead-avenue-cli: cannot write the sound to %s\n", _options.audioOut->c_str());
+                return EXIT_INTERNAL;
+            }
+            setupOptions.audio = &_tee;
+            content::StartMakingSounds();
+        }
         _setup = std::make_unique<SessionSetup>(_engine, setupOptions);
         _session = &_setup->Session();
         if (game::LoaderModel* loader = _session->Loader()) {
@@ -98,6 +110,10 @@ public:
         }
 
         if (_options.dump) Dump(*_options.dump);
+        if (_wav.IsOpen() && !_wav.Close()) {
+            std::fprintf(stderr, "undead-avenue-cli: cannot write the sound to %s\n", _options.audioOut->c_str());
+            _failed = true;
+        }
         if (_options.events && !_events.Finish()) {
             std::fprintf(stderr, "undead-avenue-cli: cannot write the events to %s\n", _options.events->c_str());
             _failed = true;
@@ -113,6 +129,7 @@ public:
         _session->RunFrame(_backend.NextFrame(events));
         _inFrame = false;
         ++_frames;
+        if (_wav.IsOpen()) MixFrame();
         if (_autoplay) _autoplay->AfterFrame();
         ReportLoaderState();
         if (_report.is_open() && _frames % _options.fps == 0) {
@@ -145,6 +162,17 @@ public:
     void Quit() override { _session->Quit(); }
 
 private:
+    // The sound of the frame just run, as a device would have pulled it: the frames of sound due by the
+    // end of this game frame (so 44100 a second at any --fps, with no drift).
+    void MixFrame() {
+        const std::int64_t due = _frames * _mixer.SampleRate() / _options.fps;
+        const std::int64_t count = due - _wav.FramesWritten();
+        if (count <= 0) return;
+        _mixBuffer.resize(static_cast<std::size_t>(count) * engine::AudioMixer::OUTPUT_CHANNELS);
+        _mixer.Mix(_mixBuffer);
+        _wav.Write(_mixBuffer);
+    }
+
     // The phases that start outside a state completion (fake loading, fast-forward) are seen after the frame.
     void ReportLoaderState() {
         game::LoaderModel* loader = _session->Loader();
@@ -167,6 +195,11 @@ private:
     engine::Engine _engine;
     // Headless, the game's sound is recorded; it outlives the session, which may still send it commands.
     engine::RecordingAudioOutput _audio;
+    // With --audio-out, the commands are also mixed, and the mix written frame by frame.
+    engine::AudioMixer _mixer;
+    engine::AudioTee _tee{&_audio, &_mixer};
+    engine::WavFileWriter _wav;
+    std::vector<float> _mixBuffer;
     std::unique_ptr<SessionSetup> _setup;
     game::GameSession* _session = nullptr;
     // After the session: it stops watching while the session is still there.
@@ -202,7 +235,9 @@ bool CheckOutputFile(const char* option, const std::optional<std::string>& file)
 }  // namespace
 
 int RunSim(const SimOptions& options, const std::string& defaultAssetsDir, bool developerKeys) {
-    if (!CheckOutputFile("--dump", options.dump) || !CheckOutputFile("--report", options.report)) return EXIT_BAD_INPUT;
+    if (!CheckOutputFile("--dump", options.dump) || !CheckOutputFile("--report", options.report) ||
+        !CheckOutputFile("--audio-out", options.audioOut))
+        return EXIT_BAD_INPUT;
     // The script is read and checked before anything runs: a bad line runs nothing.
     std::optional<engine::Script> script;
     if (options.script) {

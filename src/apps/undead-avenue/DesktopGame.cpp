@@ -12,6 +12,7 @@
 #include "DesktopOptions.h"
 #include "backends/headless/RealLocalClock.h"
 #include "backends/sdl/PngWriter.h"
+#include "content/sounds/GameSoundRecipes.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Screen.h"
@@ -45,6 +46,7 @@ std::vector<std::string> HeadlessDemoArgs(const DesktopOptions& options, const s
     if (options.now) args.insert(args.end(), {"--now", options.now->ToIso()});
     if (options.script) args.insert(args.end(), {"--script", *options.script});
     if (options.quiet) args.push_back("--quiet");
+    if (options.audioOut) args.insert(args.end(), {"--audio-out", *options.audioOut});
     return args;
 }
 
@@ -74,10 +76,31 @@ DesktopGame::DesktopGame(sdl::SdlBackend& backend, const Setup& setup, engine::C
     options.developerKeys = setup.developerKeys;
     options.audio = &_audio;
     options.paintSprites = true;
+    // The music is made while the game loads, ready for the street.
+    content::StartMakingSounds();
+    if (setup.audioOut) {
+        if (_wav.Open(*setup.audioOut, engine::AUDIO_SAMPLE_RATE, engine::AudioMixer::OUTPUT_CHANNELS)) {
+            _audio.StartCapture();
+        } else {
+            std::fprintf(stderr, "undead-avenue: cannot write the sound to %s\n", setup.audioOut->c_str());
+            _failed = true;
+        }
+    }
     _setup = std::make_unique<cli::SessionSetup>(_engine, options);
 }
 
-DesktopGame::~DesktopGame() = default;
+DesktopGame::~DesktopGame() {
+    WriteSound();
+    _wav.Close();
+}
+
+void DesktopGame::WriteSound() {
+    if (!_wav.IsOpen()) return;
+    // Without a sound device nothing pulls the mixer: it is mixed here, in step with the game's frames.
+    const std::int64_t due = _frames * engine::AUDIO_SAMPLE_RATE / FRAMES_PER_SECOND;
+    if (!_audio.IsOpen()) _audio.MixUnpulled(due - _wav.FramesWritten());
+    _wav.Write(_audio.TakeCaptured());
+}
 
 game::GameSession& DesktopGame::Session() {
     return _setup->Session();
@@ -163,6 +186,7 @@ void DesktopGame::RunFrame(const std::vector<engine::InputEvent>& events) {
     }
     Session().RunFrame(input);
     ++_frames;
+    WriteSound();
     Draw();
     _backend.Renderer().Present();
     if (_stepped) return;
@@ -297,6 +321,7 @@ int DesktopMain(const std::vector<std::string>& args, const std::string& default
     setup.now = options.now;
     setup.developerKeys = d::DEVELOPER_KEYS;
     setup.steppedFrames = options.screenshot.has_value();
+    setup.audioOut = options.audioOut;
     int code = DESKTOP_DONE;
     std::int64_t frames = 0;
     double rate = 0.0;

@@ -13,6 +13,7 @@
 #include "backends/sdl/SdlBackend.h"
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptPlayer.h"
+#include "engine/audio/WavFileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "undead-avenue-cli/SessionSetup.h"
@@ -43,6 +44,8 @@ public:
         bool developerKeys = false;
         /// Frames step exactly 1/60 s, unpaced (screenshots).
         bool steppedFrames = false;
+        /// A WAV file of what the sound mixer plays.
+        std::optional<std::string> audioOut;
     };
 
     static constexpr int FRAMES_PER_SECOND = 60;
@@ -74,6 +77,8 @@ public:
 private:
     engine::DateTime WallNow() const;
     void Draw();
+    /// Writes the sound mixed since the last frame to the `--audio-out` file.
+    void WriteSound();
 
     sdl::SdlBackend& _backend;
     engine::CapturingLogSink& _log;
@@ -81,6 +86,7 @@ private:
     engine::Engine _engine;
     // The sound device outlives the session, which may still be sending it commands as it ends.
     sdl::SdlAudioOut _audio;
+    engine::WavFileWriter _wav;
     std::unique_ptr<cli::SessionSetup> _setup;
     headless::HeadlessBackend _steps;
     std::optional<headless::HeadlessClock> _scriptedClock;

@@ -11,7 +11,7 @@ namespace desktop {
 const char* const DESKTOP_USAGE =
     "usage: undead-avenue [--assets DIR] [--data-dir DIR] [--window WxH] [--fullscreen] [--fps-report]\n"
     "                     [--quiet] [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--script FILE]\n"
-    "                     [--screenshot FILE.png --after SECONDS]\n";
+    "                     [--screenshot FILE.png --after SECONDS] [--audio-out FILE.wav]\n";
 
 namespace desktop_options_detail {
 
@@ -60,7 +60,7 @@ DesktopOptionsResult ParseDesktopOptions(const std::vector<std::string>& args) {
         } else if (arg == "--quiet") {
             o.quiet = true;
         } else if (arg == "--assets" || arg == "--data-dir" || arg == "--window" || arg == "--seed" || arg == "--now" ||
-                   arg == "--script" || arg == "--screenshot" || arg == "--after") {
+                   arg == "--script" || arg == "--screenshot" || arg == "--after" || arg == "--audio-out") {
             if (i + 1 >= args.size()) return fail(arg + " needs a value");
             const std::string& v = args[++i];
             if (arg == "--assets") {
@@ -73,6 +73,9 @@ DesktopOptionsResult ParseDesktopOptions(const std::vector<std::string>& args) {
             } else if (arg == "--screenshot") {
                 if (v.empty()) return fail("--screenshot needs a file name");
                 o.screenshot = v;
+            } else if (arg == "--audio-out") {
+                if (v.empty()) return fail("--audio-out needs a file name");
+                o.audioOut = v;
             } else if (arg == "--window") {
                 if (!d::ParseWindow(v, o.windowWidth, o.windowHeight)) {
                     return fail("--window takes WIDTHxHEIGHT in pixels from 1 to 16384, not '" + v + "'");

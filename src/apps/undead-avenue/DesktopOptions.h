@@ -25,6 +25,8 @@ struct DesktopOptions {
     std::optional<std::string> screenshot;
     double afterSeconds = 0.0;
     bool fpsReport = false;
+    /// A WAV file of what the sound mixer plays over the run.
+    std::optional<std::string> audioOut;
     /// Only errors reach the terminal (the headless demo is told so too).
     bool quiet = false;
     bool help = false;

@@ -61,6 +61,29 @@ void SdlAudioOut::Pull(void* self, std::uint8_t* stream, int length) {
     if (out._scratch.size() < values) out._scratch.resize(values);
     out._mixer.Mix(std::span<float>(out._scratch.data(), values));
     std::memcpy(stream, out._scratch.data(), values * sizeof(float));
+    if (out._capturing)
+        out._captured.insert(out._captured.end(), out._scratch.begin(),
+                             out._scratch.begin() + static_cast<long>(values));
+}
+
+void SdlAudioOut::StartCapture() {
+    Lock lock(*this);
+    _capturing = true;
+}
+
+std::vector<float> SdlAudioOut::TakeCaptured() {
+    Lock lock(*this);
+    std::vector<float> taken;
+    taken.swap(_captured);
+    return taken;
+}
+
+void SdlAudioOut::MixUnpulled(std::int64_t frames) {
+    if (_device != 0 || frames <= 0) return;
+    const std::size_t values = static_cast<std::size_t>(frames) * engine::AudioMixer::OUTPUT_CHANNELS;
+    if (_scratch.size() < values) _scratch.resize(values);
+    _mixer.Mix(std::span<float>(_scratch.data(), values));
+    if (_capturing) _captured.insert(_captured.end(), _scratch.begin(), _scratch.begin() + static_cast<long>(values));
 }
 
 void SdlAudioOut::PlayMusic(std::shared_ptr<const engine::AudioClip> clip) {

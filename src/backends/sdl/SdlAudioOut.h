@@ -28,6 +28,14 @@ public:
     void PlayOneShot(std::shared_ptr<const engine::AudioClip> clip) override;
     void SetMuted(engine::AudioChannel channel, bool muted) override;
 
+    /// From now on, keeps a copy of every frame mixed, to be taken with `TakeCaptured` (`--audio-out`).
+    void StartCapture();
+    /// The frames mixed since the last call, interleaved, and forgets them.
+    std::vector<float> TakeCaptured();
+    /// Without a device nothing pulls frames: mixes `frames` more on the caller's thread (kept for the
+    /// capture like pulled ones). Does nothing while a device is open.
+    void MixUnpulled(std::int64_t frames);
+
     // The mixer's state, read under the lock.
     bool MusicPlaying() const;
     std::int64_t MusicPosition() const;
@@ -42,6 +50,8 @@ private:
     std::uint32_t _device = 0;  // an SDL audio device id; 0 while none is open
     bool _subsystem = false;
     std::vector<float> _scratch;
+    bool _capturing = false;
+    std::vector<float> _captured;
 };
 
 }  // namespace sdl

@@ -1,88 +1,179 @@
 #include "content/sounds/GameSoundRecipes.h"
 
+#include <future>
+#include <map>
 #include <string>
 
+#include "content/sounds/SoundNotes.h"
+#include "content/sounds/StreetMusic.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SoundSynth.h"
 
 namespace content {
 
 namespace game_sound_recipes_detail {
 
-engine::ToneSegment Tone(engine::Waveform wave, double start, double duration, double startHz, double endHz,
-                         float volume, double decay = 0.0) {
-    engine::ToneSegment tone;
-    tone.wave = wave;
-    tone.startSeconds = start;
-    tone.durationSeconds = duration;
-    tone.startHz = startHz;
-    tone.endHz = endHz;
-    tone.volume = volume;
-    tone.attackSeconds = 0.002;
-    tone.releaseSeconds = duration < 0.05 ? duration * 0.4 : 0.02;
-    tone.decayPerSecond = decay;
-    return tone;
-}
+using engine::ToneSegment;
+using engine::Waveform;
 
-engine::SoundRecipe Recipe(std::string name, std::vector<engine::ToneSegment> tones, double length = 0.0,
-                           std::uint32_t seed = 1) {
+engine::SoundRecipe Recipe(std::string name, std::vector<ToneSegment> tones, std::uint32_t seed = 1) {
     engine::SoundRecipe recipe;
     recipe.name = std::move(name);
     recipe.tones = std::move(tones);
-    recipe.lengthSeconds = length;
     recipe.noiseSeed = seed;
     return recipe;
 }
 
-// Eight bars at 120 beats a minute over a minor progression: bass on the beats, a square-wave arpeggio on
-// the eighths. Exactly 16 seconds, so the loop keeps time.
-engine::SoundRecipe StreetMusic() {
-    using engine::Waveform;
-    const double roots[8] = {110.0, 110.0, 87.31, 87.31, 130.81, 130.81, 98.0, 123.47};  // A A F F C C G B
-    const double beat = 0.5;
-    std::vector<engine::ToneSegment> tones;
-    for (int bar = 0; bar < 8; ++bar) {
-        const double root = roots[bar];
-        for (int b = 0; b < 4; ++b) {
-            const double t = (bar * 4 + b) * beat;
-            tones.push_back(Tone(Waveform::Triangle, t, beat * 0.9, root, root, 0.35f, 2.0));
-            const double steps[2] = {b % 2 == 0 ? 2.0 : 2.5, b % 2 == 0 ? 3.0 : 4.0};
-            for (int e = 0; e < 2; ++e) {
-                tones.push_back(Tone(Waveform::Square, t + e * beat / 2, beat / 2 * 0.8, root * steps[e],
-                                     root * steps[e], 0.08f, 6.0));
-            }
-        }
-        tones.push_back(Tone(Waveform::Noise, bar * 4 * beat, 0.06, 6000.0, 6000.0, 0.05f, 30.0));
+// A few notes one after the other, each `step` seconds on and ringing for `length`.
+std::vector<ToneSegment> Notes(Waveform wave, const std::vector<double>& notes, double step, double length,
+                               float volume, double decay) {
+    std::vector<ToneSegment> tones;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const double hz = NoteHz(notes[i]);
+        tones.push_back(Tone(wave, static_cast<double>(i) * step, length, hz, hz, volume, decay, 0.004, 0.03));
     }
-    return Recipe("Background", std::move(tones), 16.0, 6);
+    return tones;
+}
+
+std::vector<ToneSegment> Joined(std::vector<ToneSegment> a, const std::vector<ToneSegment>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The same sound with every frequency times `ratio`: a variant a little higher or lower.
+engine::SoundRecipe Transposed(engine::SoundRecipe recipe, double ratio) {
+    for (ToneSegment& tone : recipe.tones) {
+        tone.startHz *= ratio;
+        tone.endHz *= ratio;
+    }
+    return recipe;
+}
+
+// The variants of the sounds heard over and over, by name: their pitch ratios.
+struct VariantSet {
+    const char* name;
+    double ratios[4];
+};
+constexpr VariantSet VARIANTS[] = {
+    {"Tap", {0.94, 0.97, 1.03, 1.06}},
+    {"ZombieHit", {0.9, 0.95, 1.05, 1.1}},
+    {"ZombieKill", {0.92, 0.96, 1.04, 1.08}},
+    {"BossTouch", {0.95, 0.98, 1.02, 1.05}},
+};
+
+// The music, a minute of sound, is made only for an output that plays it: on a thread of its own once
+// `StartMakingSounds` asks for it, else when it is first played.
+struct MadeMusic {
+    game::GameSound::PendingClip clip =
+        std::async(std::launch::deferred, [] { return engine::SoundSynth::Render(StreetMusic()); }).share();
+    // The thread making it, joined when the process ends.
+    std::future<void> maker;
+};
+
+MadeMusic& Music() {
+    static MadeMusic music;
+    return music;
 }
 
 }  // namespace game_sound_recipes_detail
 
 std::vector<engine::SoundRecipe> GameSoundRecipes() {
     using engine::Waveform;
+    using game_sound_recipes_detail::Joined;
+    using game_sound_recipes_detail::Notes;
     using game_sound_recipes_detail::Recipe;
-    using game_sound_recipes_detail::Tone;
     return {
-        Recipe("ButtonClick", {Tone(Waveform::Square, 0.0, 0.035, 1200.0, 1200.0, 0.3f)}),
-        Recipe("Tap", {Tone(Waveform::Noise, 0.0, 0.012, 9000.0, 4000.0, 0.25f, 80.0)}, 0.0, 2),
-        Recipe("Open", {Tone(Waveform::Sine, 0.0, 0.09, 520.0, 980.0, 0.35f)}),
-        Recipe("Close", {Tone(Waveform::Sine, 0.0, 0.09, 980.0, 520.0, 0.35f)}),
-        Recipe("Pickup", {Tone(Waveform::Square, 0.0, 0.05, 1320.0, 1320.0, 0.25f),
-                          Tone(Waveform::Square, 0.05, 0.08, 1760.0, 1760.0, 0.25f, 10.0)}),
-        Recipe("Police", {Tone(Waveform::Saw, 0.0, 0.25, 740.0, 740.0, 0.2f),
-                          Tone(Waveform::Saw, 0.25, 0.25, 587.0, 587.0, 0.2f)}),
-        Recipe("Crush", {Tone(Waveform::Noise, 0.0, 0.3, 1800.0, 300.0, 0.45f, 9.0)}, 0.0, 3),
-        game_sound_recipes_detail::StreetMusic(),
+        // Interface: a soft blip, rising and falling sweeps for windows.
+        Recipe("ButtonClick", {Tone(Waveform::Triangle, 0.0, 0.035, 1200.0, 1150.0, 0.3f, 40.0),
+                               Tone(Waveform::Sine, 0.0, 0.03, 2400.0, 2300.0, 0.08f, 60.0)}),
+        Recipe("Open", {Tone(Waveform::Sine, 0.0, 0.09, 520.0, 980.0, 0.3f, 0.0, 0.006, 0.03),
+                        Tone(Waveform::Triangle, 0.0, 0.09, 1040.0, 1960.0, 0.06f, 0.0, 0.006, 0.03)}),
+        Recipe("Close", {Tone(Waveform::Sine, 0.0, 0.09, 980.0, 520.0, 0.3f, 0.0, 0.006, 0.03),
+                         Tone(Waveform::Triangle, 0.0, 0.09, 1960.0, 1040.0, 0.06f, 0.0, 0.006, 0.03)}),
+        // The finger's gun: a short pop of noise on a falling thump.
+        Recipe("Tap",
+               {Tone(Waveform::Noise, 0.0, 0.06, 4200.0, 900.0, 0.3f, 45.0, 0.003, 0.02),
+                Tone(Waveform::Square, 0.0, 0.05, 260.0, 110.0, 0.16f, 40.0, 0.003, 0.02)},
+               2),
+        // Money: the two-note coin.
+        Recipe("Pickup", {Tone(Waveform::Square, 0.0, 0.05, 1318.5, 1318.5, 0.14f, 0.0, 0.003, 0.01),
+                          Tone(Waveform::Square, 0.045, 0.12, 1760.0, 1760.0, 0.14f, 14.0, 0.003, 0.05)}),
+        Recipe("Police", {Tone(Waveform::Saw, 0.0, 0.25, 740.0, 740.0, 0.15f, 0.0, 0.01, 0.02),
+                          Tone(Waveform::Saw, 0.24, 0.25, 587.0, 587.0, 0.15f, 0.0, 0.01, 0.03)}),
+        Recipe("Crush", {Tone(Waveform::Noise, 0.0, 0.3, 1800.0, 300.0, 0.4f, 9.0, 0.004, 0.05)}, 3),
+        // A zombie run over by the car: a dull thud.
+        Recipe("ZombieHit",
+               {Tone(Waveform::Sine, 0.0, 0.1, 170.0, 60.0, 0.4f, 25.0, 0.003, 0.03),
+                Tone(Waveform::Noise, 0.0, 0.06, 1400.0, 500.0, 0.18f, 40.0, 0.003, 0.02)},
+               4),
+        // A zombie shot down: a wet splat that falls away.
+        Recipe("ZombieKill",
+               {Tone(Waveform::Noise, 0.0, 0.16, 2600.0, 400.0, 0.32f, 16.0, 0.003, 0.05),
+                Tone(Waveform::Triangle, 0.0, 0.12, 320.0, 90.0, 0.26f, 14.0, 0.003, 0.04)},
+               5),
+        // A touch on the boss: a heavy, slightly metallic knock.
+        Recipe("BossTouch",
+               {Tone(Waveform::Square, 0.0, 0.07, 190.0, 140.0, 0.13f, 25.0, 0.003, 0.03),
+                Tone(Waveform::Triangle, 0.0, 0.18, 95.0, 70.0, 0.3f, 12.0, 0.003, 0.05),
+                Tone(Waveform::Noise, 0.0, 0.05, 3000.0, 1500.0, 0.14f, 50.0, 0.003, 0.02)},
+               7),
+        // The boss goes down: a long falling growl over a rumble, ending on a thump.
+        Recipe("BossKill",
+               {Tone(Waveform::Saw, 0.0, 0.7, 420.0, 55.0, 0.16f, 2.5, 0.01, 0.15),
+                Tone(Waveform::Noise, 0.0, 0.9, 900.0, 120.0, 0.3f, 3.0, 0.02, 0.25),
+                Tone(Waveform::Sine, 0.55, 0.3, 120.0, 40.0, 0.45f, 8.0, 0.004, 0.08)},
+               8),
+        // One more member of a horde in a row: two bright notes going up.
+        Recipe("ComboStep", Notes(Waveform::Triangle, {81, 88}, 0.045, 0.07, 0.22f, 20.0)),
+        // Bought: an upgrade rises over a triad, a car and a street get longer fanfares.
+        Recipe("UpgradeBought", Joined(Notes(Waveform::Square, {72, 76, 79, 84}, 0.05, 0.09, 0.08f, 12.0),
+                                       Notes(Waveform::Triangle, {60, 64, 67, 72}, 0.05, 0.12, 0.16f, 8.0))),
+        Recipe("CarBought", Joined(Notes(Waveform::Square, {67, 72, 76, 79, 84}, 0.09, 0.16, 0.08f, 5.0),
+                                   Notes(Waveform::Triangle, {48, 55, 60, 64, 72}, 0.09, 0.35, 0.18f, 3.0))),
+        Recipe("StreetBought",
+               Joined(Joined(Notes(Waveform::Square, {69, 72, 76, 81, 79, 84}, 0.11, 0.2, 0.08f, 4.0),
+                             Notes(Waveform::Triangle, {45, 52, 57, 60, 55, 60}, 0.11, 0.4, 0.18f, 2.5)),
+                      {Tone(Waveform::Triangle, 0.66, 0.5, NoteHz(72), NoteHz(72), 0.12f, 3.0, 0.01, 0.2),
+                       Tone(Waveform::Triangle, 0.66, 0.5, NoteHz(76), NoteHz(76), 0.1f, 3.0, 0.01, 0.2)})),
+        // Not enough money: a low, dull double buzz.
+        Recipe("NotEnough", {Tone(Waveform::Square, 0.0, 0.09, 146.8, 146.8, 0.1f, 4.0, 0.005, 0.02),
+                             Tone(Waveform::Square, 0.0, 0.09, 155.6, 155.6, 0.06f, 4.0, 0.005, 0.02),
+                             Tone(Waveform::Square, 0.11, 0.12, 110.0, 110.0, 0.1f, 4.0, 0.005, 0.04),
+                             Tone(Waveform::Square, 0.11, 0.12, 116.5, 116.5, 0.06f, 4.0, 0.005, 0.04)}),
+        StreetMusic(),
     };
 }
 
+void StartMakingSounds() {
+#ifndef __EMSCRIPTEN__
+    // The web build runs without threads: there the music is made when it is first played.
+    game_sound_recipes_detail::MadeMusic& music = game_sound_recipes_detail::Music();
+    if (music.maker.valid()) return;
+    music.maker = std::async(std::launch::async, [clip = music.clip] { clip.wait(); });
+#endif
+}
+
 std::vector<game::GameSound> BuildGameSounds() {
-    // One library per process: the clips are the same for every session, and made on first use.
-    static engine::ClipLibrary library = [] {
-        engine::ClipLibrary made;
-        for (engine::SoundRecipe& recipe : GameSoundRecipes())
-            made.Add(std::move(recipe));
-        return made;
+    namespace d = game_sound_recipes_detail;
+    struct Made {
+        engine::ClipLibrary library;
+        std::map<std::string, std::vector<std::shared_ptr<const engine::AudioClip>>, std::less<>> variants;
+    };
+    // One library per process: the clips are the same for every session. The effects are short and made
+    // here; the music later (see `StartMakingSounds`).
+    d::Music();
+    static Made made = [] {
+        Made result;
+        for (engine::SoundRecipe& recipe : GameSoundRecipes()) {
+            if (recipe.loops) continue;
+            for (const d::VariantSet& set : d::VARIANTS) {
+                if (recipe.name != set.name) continue;
+                for (double ratio : set.ratios)
+                    result.variants[set.name].push_back(engine::SoundSynth::Render(d::Transposed(recipe, ratio)));
+            }
+            result.library.Add(std::move(recipe));
+        }
+        return result;
     }();
     const struct {
         game::GameSoundType type;
@@ -95,11 +186,28 @@ std::vector<game::GameSound> BuildGameSounds() {
         {game::GameSoundType::Close, "Close"},
         {game::GameSoundType::Police, "Police"},
         {game::GameSoundType::Crush, "Crush"},
+        {game::GameSoundType::ZombieHit, "ZombieHit"},
+        {game::GameSoundType::ZombieKill, "ZombieKill"},
+        {game::GameSoundType::BossTouch, "BossTouch"},
+        {game::GameSoundType::BossKill, "BossKill"},
+        {game::GameSoundType::ComboStep, "ComboStep"},
+        {game::GameSoundType::UpgradeBought, "UpgradeBought"},
+        {game::GameSoundType::CarBought, "CarBought"},
+        {game::GameSoundType::StreetBought, "StreetBought"},
+        {game::GameSoundType::NotEnough, "NotEnough"},
         {game::GameSoundType::Background, "Background"},
     };
     std::vector<game::GameSound> sounds;
-    for (const auto& entry : entries)
-        sounds.push_back(game::GameSound{entry.type, library.Get(entry.recipe)});
+    for (const auto& entry : entries) {
+        if (entry.type == game::GameSoundType::Background) {
+            sounds.emplace_back(entry.type, d::Music().clip, entry.recipe);
+            continue;
+        }
+        game::GameSound sound{entry.type, made.library.Get(entry.recipe), {}};
+        auto found = made.variants.find(entry.recipe);
+        if (found != made.variants.end()) sound.Variants = found->second;
+        sounds.push_back(std::move(sound));
+    }
     return sounds;
 }
 

@@ -62,25 +62,50 @@ int AudioMixer::ActiveEffectVoices() const {
     return active;
 }
 
+void AudioMixer::SetDucking(float depth) {
+    if (std::isfinite(depth)) _duckDepth = depth < 0.0f ? 0.0f : (depth > 1.0f ? 1.0f : depth);
+}
+
 void AudioMixer::Mix(std::span<float> interleaved) {
     const std::size_t frames = interleaved.size() / OUTPUT_CHANNELS;
     if (interleaved.size() % OUTPUT_CHANNELS != 0) interleaved.back() = 0.0f;
     const float musicLevel = _musicChannel.Level();
     const float effectsLevel = _effects.Level();
+    const auto rate = static_cast<float>(_sampleRate);
+    // The ducking follows the effects within about 5 ms and lets the music back over about 250 ms; an
+    // effect this loud ducks fully.
+    constexpr float DUCK_FULL_LEVEL = 0.25f;
+    const float duckAttack = 1.0f - std::exp(-1.0f / (0.005f * rate));
+    const float duckRelease = 1.0f - std::exp(-1.0f / (0.25f * rate));
+    // The limiter's held peak falls back over about 300 ms.
+    const float peakRelease = std::exp(-1.0f / (0.3f * rate));
     for (std::size_t f = 0; f < frames; ++f) {
-        float sum = 0.0f;
-        if (_music.clip != nullptr) {
-            const std::vector<float>& samples = _music.clip->samples;
-            sum += samples[static_cast<std::size_t>(_music.position)] * musicLevel;
-            if (++_music.position >= static_cast<std::int64_t>(samples.size())) _music.position = 0;
-        }
+        float effects = 0.0f;
         for (Voice& voice : _voices) {
             if (voice.clip == nullptr) continue;
             const std::vector<float>& samples = voice.clip->samples;
-            sum += samples[static_cast<std::size_t>(voice.position)] * effectsLevel;
+            effects += samples[static_cast<std::size_t>(voice.position)];
             if (++voice.position >= static_cast<std::int64_t>(samples.size())) voice = Voice{};
         }
-        sum = sum > 1.0f ? 1.0f : (sum < -1.0f ? -1.0f : sum);
+        effects *= effectsLevel;
+        const float heard = std::fabs(effects);
+        _effectsEnvelope += (heard - _effectsEnvelope) * (heard > _effectsEnvelope ? duckAttack : duckRelease);
+        const float duckShare = _effectsEnvelope < DUCK_FULL_LEVEL ? _effectsEnvelope / DUCK_FULL_LEVEL : 1.0f;
+        _duckGain = 1.0f - _duckDepth * duckShare;
+
+        float sum = effects;
+        if (_music.clip != nullptr) {
+            const std::vector<float>& samples = _music.clip->samples;
+            sum += samples[static_cast<std::size_t>(_music.position)] * musicLevel * _duckGain;
+            if (++_music.position >= static_cast<std::int64_t>(samples.size())) _music.position = 0;
+        }
+
+        const float peak = std::fabs(sum);
+        _peakEnvelope = peak > _peakEnvelope * peakRelease ? peak : _peakEnvelope * peakRelease;
+        _limiterGain = _peakEnvelope > CEILING ? CEILING / _peakEnvelope : 1.0f;
+        sum *= _limiterGain;
+        // The gain already keeps the sum under the ceiling; this only catches the last bit of rounding.
+        sum = sum > CEILING ? CEILING : (sum < -CEILING ? -CEILING : sum);
         interleaved[f * OUTPUT_CHANNELS] = sum;
         interleaved[f * OUTPUT_CHANNELS + 1] = sum;
     }

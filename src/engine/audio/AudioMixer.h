@@ -10,7 +10,9 @@
 namespace engine {
 
 /// Mixes the two channels into interleaved stereo frames: the music as one looping voice and up to
-/// `EFFECT_VOICES` one-shots at once.
+/// `EFFECT_VOICES` one-shots at once. While effects sound, the music steps back a little (ducking), and a
+/// master limiter keeps the sum at or under `CEILING` whatever plays at once: it turns the whole mix down
+/// at once when a peak would go over and lets it back up slowly, so the sound is never clipped.
 ///
 /// Owned by the backend's sound output, which calls `Mix` whenever the device wants more frames and
 /// serialises that with the commands (the mixer itself takes no lock). Muting sets a channel's gain to 0
@@ -20,6 +22,10 @@ class AudioMixer final : public IAudioOutput {
 public:
     static constexpr int EFFECT_VOICES = 16;
     static constexpr int OUTPUT_CHANNELS = 2;
+    /// The loudest sample the mixer writes: 1 dB under full scale.
+    static constexpr float CEILING = 0.891f;
+    /// How far loud effects turn the music down by default (0.3: to 70 %, about 3 dB).
+    static constexpr float DUCK_DEPTH = 0.3f;
 
     explicit AudioMixer(int sampleRate = AUDIO_SAMPLE_RATE) : _sampleRate(sampleRate) {}
 
@@ -31,8 +37,11 @@ public:
     /// The level of a channel while it is not muted (1 by default).
     void SetGain(AudioChannel channel, float gain);
 
+    /// How far the effects turn the music down, from 0 (never) to 1 (silenced while a loud effect plays).
+    void SetDucking(float depth);
+
     /// Writes the next frames into `interleaved` (left, right, left, …; an odd last value is silenced),
-    /// overwriting it, and moves every voice on. Samples are clamped to [-1, 1].
+    /// overwriting it, and moves every voice on. Samples stay within ±`CEILING`.
     void Mix(std::span<float> interleaved);
 
     int SampleRate() const { return _sampleRate; }
@@ -43,6 +52,10 @@ public:
     /// One-shots dropped because every effect voice was busy, since the mixer was made.
     std::int64_t DroppedOneShots() const { return _dropped; }
     bool Muted(AudioChannel channel) const { return ChannelOf(channel).muted; }
+    /// The limiter's gain on the last frame mixed: 1 while the mix is under the ceiling.
+    float LimiterGain() const { return _limiterGain; }
+    /// The music's ducking gain on the last frame mixed: 1 while no effect sounds.
+    float DuckGain() const { return _duckGain; }
 
 private:
     struct Voice {
@@ -67,6 +80,12 @@ private:
     ChannelState _musicChannel;
     ChannelState _effects;
     std::int64_t _dropped = 0;
+    float _duckDepth = DUCK_DEPTH;
+    // The effects' level as the ducking follows it, and the limiter's held peak.
+    float _effectsEnvelope = 0.0f;
+    float _peakEnvelope = 0.0f;
+    float _duckGain = 1.0f;
+    float _limiterGain = 1.0f;
 };
 
 }  // namespace engine

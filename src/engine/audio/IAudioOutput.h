@@ -27,6 +27,9 @@ public:
     /// every effect voice busy is dropped.
     virtual void PlayOneShot(std::shared_ptr<const AudioClip> clip) = 0;
     virtual void SetMuted(AudioChannel channel, bool muted) = 0;
+    /// Whether the output plays the clips' samples. A recorder reads only their names, so a long clip
+    /// still being made need not be waited for (nor made) for it.
+    virtual bool PlaysSamples() const { return true; }
 };
 
 }  // namespace engine

@@ -48,6 +48,7 @@ public:
     void StopMusic() override;
     void PlayOneShot(std::shared_ptr<const AudioClip> clip) override;
     void SetMuted(AudioChannel channel, bool muted) override;
+    bool PlaysSamples() const override { return false; }
 
     void SetFrame(std::int64_t frame) { _frame = frame; }
     /// The latest commands, oldest first: all of them until more than `keepLast` came.

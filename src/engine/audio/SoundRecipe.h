@@ -6,8 +6,9 @@
 
 namespace engine {
 
-/// The shape of one tone's wave. `Noise` is white noise that takes a new random value `frequency` times a
-/// second, so a low frequency gives a rumble and a high one a hiss.
+/// The shape of one tone's wave. The harmonic waves are band-limited (see `BandLimitedWave`). `Noise` is
+/// white noise through a steep low-pass at the tone's frequency, so a low frequency gives a rumble and a
+/// high one a hiss (never above 8 kHz).
 enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 
 /// One tone of a recipe: a wave that sweeps linearly from `startHz` to `endHz` over its duration, shaped by
@@ -31,10 +32,12 @@ struct ToneSegment {
 /// (there are no sound files), turned into clips once by `SoundSynth`.
 ///
 /// A plain value. The clip lasts `lengthSeconds`, or until the last tone ends when that is 0; a looping
-/// piece of music gives its exact bar length here so that the loop keeps time.
+/// piece of music gives its exact bar length here so that the loop keeps time, and sets `loops`: a tone
+/// that rings on past the end then carries on from the clip's start, so the loop joins without a seam.
 struct SoundRecipe {
     std::string name;
     double lengthSeconds = 0.0;
+    bool loops = false;
     /// Seeds the noise, so the same recipe always sounds the same.
     std::uint32_t noiseSeed = 1;
     std::vector<ToneSegment> tones;

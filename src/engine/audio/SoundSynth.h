@@ -9,8 +9,10 @@ namespace engine {
 
 /// Turns a sound recipe into PCM.
 ///
-/// Stateless; called once per recipe by the `ClipLibrary`. The same recipe and rate always give the same
-/// samples (the noise comes from the recipe's seed, never from a shared random source). Tones that overlap
+/// Stateless, and safe to call from any thread (the long music is made off the frame thread); called once
+/// per recipe by the `ClipLibrary`. The same recipe and rate always give the same samples (the noise comes
+/// from the recipe's seed, never from a shared random source). Harmonic waves are band-limited, noise is
+/// low-passed, and a looping recipe wraps the tones that ring past its end to its start. Tones that overlap
 /// are summed; when the sum would clip, the whole clip is scaled down so that its peak is 1.
 class SoundSynth {
 public:

@@ -15,6 +15,7 @@ constexpr double TWO_POW_MINUS_31 = 1.0 / 2147483648.0;
 constexpr std::uint64_t GAME_SEQUENCE = 0x4d595df4d0f33173ULL;
 constexpr std::uint64_t PRESENTATION_SEQUENCE = 0x14057b7ef767814fULL;
 constexpr std::uint64_t FORK_SEQUENCE = 0x2545f4914f6cdd1dULL;
+constexpr std::uint64_t SOUND_SEQUENCE = 0x6a09e667f3bcc909ULL;
 
 // Spreads a seed over all 64 bits, so that seeds 1 and 2 start far apart.
 std::uint64_t MixSeed(std::uint64_t value) {
@@ -27,6 +28,7 @@ std::uint64_t MixSeed(std::uint64_t value) {
 struct RandomState {
     Random::Stream game{0, GAME_SEQUENCE};
     Random::Stream presentation{MixSeed(0), PRESENTATION_SEQUENCE};
+    Random::Stream sound{MixSeed(0), SOUND_SEQUENCE};
 };
 
 RandomState& State() {
@@ -105,6 +107,7 @@ void Random::Seed(std::uint64_t seed) {
     random_detail::RandomState& state = random_detail::State();
     state.game = Stream(seed, random_detail::GAME_SEQUENCE);
     state.presentation = Stream(random_detail::MixSeed(seed), random_detail::PRESENTATION_SEQUENCE);
+    state.sound = Stream(random_detail::MixSeed(seed), random_detail::SOUND_SEQUENCE);
 }
 
 Random::Stream& Random::Game() {
@@ -113,6 +116,10 @@ Random::Stream& Random::Game() {
 
 Random::Stream& Random::Presentation() {
     return random_detail::State().presentation;
+}
+
+Random::Stream& Random::Sound() {
+    return random_detail::State().sound;
 }
 
 }  // namespace game

@@ -117,10 +117,13 @@ public:
         std::size_t _scriptedNext = 0;
     };
 
-    /// Seeds the game stream and, from the same seed, the separate presentation stream.
+    /// Seeds the game stream and, from the same seed, the separate presentation and sound streams.
     static void Seed(std::uint64_t seed);
     static Stream& Game();
     static Stream& Presentation();
+    /// The presentation of sound (the small pitch changes of repeated effects): a stream of its own, so a
+    /// sound played or muted changes neither what the game does nor how anything looks.
+    static Stream& Sound();
 
     static float Value() { return Game().Value(); }
     static float Range(float min, float max) { return Game().Range(min, max); }

@@ -193,6 +193,7 @@ void GameModel::AddMoney(double amount) {
     RefreshBadges();
     _currentData->GetParam(GameParamType::TotalSoft, true)->Change(amount);
     AppEventsProvider::TriggerEvent(GameEvents::CollectSoft, {amount});
+    GameSounds::Play(GameSoundType::Pickup);
 }
 
 bool GameModel::Spend(GameParamType type, double price) {

@@ -4,6 +4,7 @@
 #include "engine/audio/IAudioOutput.h"
 #include "engine/core/Ref.h"
 #include "game/frame/Context.h"
+#include "game/frame/Random.h"
 #include "game/state/GameSettings.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
@@ -24,6 +25,19 @@ engine::IAudioOutput* Output() {
 // The tap sound plays every frame a finger is held; one start per 80 ms keeps it a rattle, not a buzz.
 constexpr double TAP_INTERVAL_SECONDS = 0.08;
 
+// Sounds that can come many in one frame (a crowd run over, money from every kill, a held buy button the
+// money does not cover) start at most once per such interval.
+struct Spacing {
+    GameSoundType type;
+    const char* name;
+    double seconds;
+};
+constexpr Spacing SPACINGS[] = {
+    {GameSoundType::Tap, "Tap", TAP_INTERVAL_SECONDS}, {GameSoundType::ZombieHit, "ZombieHit", 0.05},
+    {GameSoundType::ZombieKill, "ZombieKill", 0.04},   {GameSoundType::Pickup, "Pickup", 0.06},
+    {GameSoundType::ComboStep, "ComboStep", 0.05},     {GameSoundType::NotEnough, "NotEnough", 0.3},
+};
+
 }  // namespace game_sounds_detail
 
 GameSounds* GameSounds::Instance() {
@@ -32,7 +46,8 @@ GameSounds* GameSounds::Instance() {
 
 void GameSounds::Awake() {
     Context::Current().Get<game_sounds_detail::GameSoundsSlot>().instance = engine::Ref<GameSounds>(this);
-    _limiter.SetLimit("Tap", game_sounds_detail::TAP_INTERVAL_SECONDS);
+    for (const game_sounds_detail::Spacing& spacing : game_sounds_detail::SPACINGS)
+        _limiter.SetLimit(spacing.name, spacing.seconds);
 }
 
 void GameSounds::OnDestroy() {
@@ -73,20 +88,41 @@ void GameSounds::PlaySound(GameSoundType type) {
     if (GameSettings::Instance().IsMuteSound()) return;
     const GameSound* sound = Find(type);
     engine::IAudioOutput* output = game_sounds_detail::Output();
-    if (sound == nullptr || !sound->Clip || output == nullptr) return;
-    if (type == GameSoundType::Tap) {
+    if (sound == nullptr || output == nullptr) return;
+    const std::shared_ptr<const engine::AudioClip> main = sound->Ready();
+    if (!main) return;
+    for (const game_sounds_detail::Spacing& spacing : game_sounds_detail::SPACINGS) {
+        if (spacing.type != type) continue;
         const double now = Context::Current().Engine().Time().RealtimeSinceStartup();
-        if (!_limiter.TryStart("Tap", now)) return;
+        if (!_limiter.TryStart(spacing.name, now)) return;
     }
-    output->PlayOneShot(sound->Clip);
+    if (sound->Variants.empty()) {
+        output->PlayOneShot(main);
+        return;
+    }
+    const int pick = Random::Sound().Range(0, static_cast<int>(sound->Variants.size()) + 1);
+    const auto& clip = pick == 0 ? main : sound->Variants[static_cast<std::size_t>(pick - 1)];
+    output->PlayOneShot(clip ? clip : main);
+}
+
+void GameSounds::Play(GameSoundType type) {
+    if (GameSounds* sounds = Instance()) sounds->PlaySound(type);
 }
 
 void GameSounds::PlayMusic(GameSoundType type) {
     // The music starts even while muted: the switch only silences it, so unmuting lets it be heard.
     const GameSound* sound = Find(type);
     engine::IAudioOutput* output = game_sounds_detail::Output();
-    if (sound == nullptr || !sound->Clip || output == nullptr) return;
-    output->PlayMusic(sound->Clip);
+    if (sound == nullptr || output == nullptr) return;
+    if (!sound->Clip && sound->Later.valid() && !output->PlaysSamples()) {
+        // A recorder needs only the name: the music is not made (nor waited for) for it.
+        auto named = std::make_shared<engine::AudioClip>();
+        named->name = sound->LaterName;
+        output->PlayMusic(std::move(named));
+        return;
+    }
+    // Music still being made off the frame thread is waited for here, its first use.
+    if (std::shared_ptr<const engine::AudioClip> clip = sound->Ready()) output->PlayMusic(std::move(clip));
 }
 
 }  // namespace game

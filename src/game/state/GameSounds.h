@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -11,10 +13,32 @@
 
 namespace game {
 
-/// One entry of the sound player's list: what the sound is for, and its clip (editor data).
+/// One entry of the sound player's list: what the sound is for, and its clip (editor data). A sound heard
+/// over and over (the shot, a hit) may bring variants, the same sound a little higher or lower: each play
+/// takes the clip or one of them at random, so a held finger is not a machine gun of identical clicks. A
+/// long clip (the music) may still be being made off the frame thread, or not yet at all: it comes as
+/// `Later` (with its name) instead, and its first play on an output that plays samples waits for it.
 struct GameSound {
+    using PendingClip = std::shared_future<std::shared_ptr<const engine::AudioClip>>;
+
+    GameSound() = default;
+    GameSound(GameSoundType type, std::shared_ptr<const engine::AudioClip> clip,
+              std::vector<std::shared_ptr<const engine::AudioClip>> variants = {})
+        : Type(type), Clip(std::move(clip)), Variants(std::move(variants)) {}
+    GameSound(GameSoundType type, PendingClip later, std::string laterName)
+        : Type(type), Later(std::move(later)), LaterName(std::move(laterName)) {}
+
+    /// The clip, waiting for it if it is still being made; null when there is none.
+    std::shared_ptr<const engine::AudioClip> Ready() const {
+        if (Clip || !Later.valid()) return Clip;
+        return Later.get();
+    }
+
     GameSoundType Type = GameSoundType::None;
     std::shared_ptr<const engine::AudioClip> Clip;
+    std::vector<std::shared_ptr<const engine::AudioClip>> Variants;
+    PendingClip Later;
+    std::string LaterName;
 };
 
 /// The scene's sound player: one music channel and one effects channel, playing the standard button click,
@@ -35,9 +59,13 @@ public:
     void Init();
     /// Mutes the music exactly when the settings say so, and the effects likewise.
     void UpdateSoundsSettings();
-    /// Plays the first sound of that type once over the other effects (nothing while sounds are muted). The
-    /// finger's tap sound starts at most once per 80 ms of real time.
+    /// Plays the first sound of that type once over the other effects (nothing while sounds are muted), or
+    /// one of its variants, drawn from the sound's own random stream. The finger's tap sound starts at most
+    /// once per 80 ms of real time; a few others that can come many at once are spaced out likewise.
     void PlaySound(GameSoundType type);
+    /// Plays the sound on the context's sound player, when the scene has one (a street model built in a
+    /// test may have none).
+    static void Play(GameSoundType type);
     /// Puts the first sound of that type on the music channel, looping from its start.
     void PlayMusic(GameSoundType type);
 

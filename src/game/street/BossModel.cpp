@@ -16,6 +16,7 @@
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSettings.h"
+#include "game/state/GameSounds.h"
 #include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"
 #include "game/street/GameEffectModel.h"
@@ -183,6 +184,7 @@ void BossModel::OnRaycast() {
     // The splash's size is a look: it draws from the presentation stream, never the game's.
     ShowBloodEffect(Random::Presentation().Range(0.5f, 1.3f));
     if (BossView* view = View()) view->Blink();
+    GameSounds::Play(GameSoundType::BossTouch);
     Jolt(boss_model_detail::TOUCH_VIBRATION_MS, boss_model_detail::TOUCH_SHAKE_SECONDS,
          boss_model_detail::TOUCH_SHAKE_STRENGTH);
     ShowPopupAtBoss(PopupValueType::Damage, DAMAGE_POPUP_VALUE, false);
@@ -190,6 +192,7 @@ void BossModel::OnRaycast() {
     if (_requestTouches->CurrentValue() <= 0.0) {
         ShowPopupAtBoss(PopupValueType::Soft, Numeric::TruncToDouble(_requestTouches->TargetValue() * PowerValue()),
                         false);
+        GameSounds::Play(GameSoundType::BossKill);
         Die();
     }
 }

@@ -12,6 +12,7 @@
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameProgress.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSounds.h"
 #include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"
 #include "game/street/GameEffectModel.h"
@@ -132,6 +133,7 @@ void ZombieModel::OnCarContact(int layer) {
     }
     Die();
     ShowEffect();
+    GameSounds::Play(GameSoundType::ZombieHit);
 }
 
 ZombieModel::Pay ZombieModel::CalculatePay(double paramValue, double criticalChance, int roll,
@@ -166,6 +168,7 @@ void ZombieModel::Death(GameParamType parameter) {
         // The horde bonus counts the street here and again in the amount; payouts are tuned to it.
         _coefficient = multiply * static_cast<double>(combo) * static_cast<double>(region);
         if (popups != nullptr) popups->ShowCombo(viewport);
+        GameSounds::Play(GameSoundType::ComboStep);
     }
     const double criticalChance = _criticalChance ? _criticalChance->Value() : 0.0;
     const Pay pay = CalculatePay(ParamValue(parameter), criticalChance, roll, static_cast<double>(_criticalCoefficient),
@@ -180,6 +183,7 @@ void ZombieModel::Death(GameParamType parameter) {
     ReportKillToChallenges(stateBeforeDeath);
     Die();
     ShowEffect();
+    GameSounds::Play(GameSoundType::ZombieKill);
     if (game != nullptr) game->AddMoney(pay.Amount);
 }
 

@@ -11,10 +11,10 @@ using desktop::DesktopOptions;
 using desktop::ParseDesktopOptions;
 
 TEST(DesktopOptions, ReadsTheWindowTheScreenshotAndTheRunsClockAndSeed) {
-    const auto parsed =
-        ParseDesktopOptions({"--data-dir", "/tmp/save", "--window", "720x1280", "--fullscreen", "--seed", "42", "--now",
-                             "2024-03-01T12:30:00", "--script", "run.txt", "--screenshot", "out.png", "--after", "2.5",
-                             "--fps-report", "--assets", "a", "--quiet"});
+    const auto parsed = ParseDesktopOptions(
+        {"--data-dir", "/tmp/save",           "--window", "720x1280", "--fullscreen", "--seed",      "42",
+         "--now",      "2024-03-01T12:30:00", "--script", "run.txt",  "--screenshot", "out.png",     "--after",
+         "2.5",        "--fps-report",        "--assets", "a",        "--quiet",      "--audio-out", "session.wav"});
     ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
     const DesktopOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/save");
@@ -30,6 +30,7 @@ TEST(DesktopOptions, ReadsTheWindowTheScreenshotAndTheRunsClockAndSeed) {
     EXPECT_TRUE(o.fpsReport);
     EXPECT_EQ(o.assetsDir, "a");
     EXPECT_TRUE(o.quiet);
+    EXPECT_EQ(o.audioOut, "session.wav");
 
     const auto plain = ParseDesktopOptions({});
     ASSERT_TRUE(plain.options.has_value());
@@ -61,6 +62,7 @@ TEST(DesktopOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--screenshot", "", "--after", "1"}, "--screenshot needs a file name"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--script"}, "--script needs a value"},
+        {{"--audio-out", ""}, "--audio-out needs a file name"},
         {{"--windowed"}, "unknown option '--windowed'"},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,7 @@ TEST(AudioMixer, MuteIsGainZeroWhilePlaybackGoesOn) {
         {"music back where it would be by now", AudioChannel::Music, false, 5, 0.040f, 40, 0},
     };
     AudioMixer mixer(RATE);
+    mixer.SetDucking(0.0f);  // the sums below are exact: the music does not step back for the effect
     mixer.PlayMusic(Ramp("Background", 100));
     mixer.PlayOneShot(Level("Pickup", 30, 0.5f));
     for (const Step& step : steps) {
@@ -110,16 +112,77 @@ TEST(AudioMixer, SixteenEffectsOverlapAndAOneShotWithNoFreeVoiceIsDropped) {
     EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.5f);
 }
 
-TEST(AudioMixer, LoudMixesAreClampedAndGainScalesAChannel) {
+TEST(AudioMixer, GainScalesAChannelAndABadGainIsRefused) {
     AudioMixer mixer(RATE);
-    mixer.PlayMusic(Level("Background", 10, 0.9f));
-    mixer.PlayOneShot(Level("Crush", 10, 0.9f));
-    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 1.0f);
+    mixer.SetDucking(0.0f);
+    mixer.PlayMusic(Level("Background", 10, 0.4f));
+    mixer.PlayOneShot(Level("Crush", 10, 0.3f));
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.7f);
     mixer.SetGain(AudioChannel::Music, 0.5f);
     mixer.SetGain(AudioChannel::Effects, -3.0f);  // refused: the gain stays 1
-    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 1.0f);  // 0.45 + 0.9, clamped
+    EXPECT_NEAR(MixLeft(mixer, 1)[0], 0.2f + 0.3f, 1e-6f);
     mixer.SetGain(AudioChannel::Effects, 0.1f);
-    EXPECT_NEAR(MixLeft(mixer, 1)[0], 0.45f + 0.09f, 1e-6f);
+    EXPECT_NEAR(MixLeft(mixer, 1)[0], 0.2f + 0.03f, 1e-6f);
+}
+
+// The mix used to be clamped at full scale: loud moments were clipped flat, heard as crackle.
+TEST(AudioMixer, TheLimiterKeepsAnyMixUnderTheCeilingAndLetsQuietSoundThrough) {
+    struct Case {
+        const char* what;
+        int effects;
+        float effectLevel;
+        float musicLevel;
+        bool limited;
+    };
+    const std::vector<Case> cases = {
+        {"a quiet mix passes as it is", 2, 0.2f, 0.3f, false},
+        {"music and one loud effect", 1, 0.9f, 0.6f, true},
+        {"every voice at once, loud", AudioMixer::EFFECT_VOICES, 0.9f, 0.6f, true},
+    };
+    for (const Case& c : cases) {
+        AudioMixer mixer(RATE);
+        mixer.SetDucking(0.0f);
+        mixer.PlayMusic(Level("Background", 5000, c.musicLevel));
+        for (int i = 0; i < c.effects; ++i)
+            mixer.PlayOneShot(Level("Crush", 200, c.effectLevel));
+        const std::vector<float> heard = MixLeft(mixer, 4000);
+        float peak = 0.0f;
+        for (float v : heard)
+            peak = std::fmax(peak, std::fabs(v));
+        const float sum = c.musicLevel + static_cast<float>(c.effects) * c.effectLevel;
+        if (c.limited) {
+            EXPECT_FLOAT_EQ(heard[0], AudioMixer::CEILING) << c.what << ": turned down at once, not clipped";
+            // Once the effects are over, the music comes back to its own level.
+            EXPECT_NEAR(heard.back(), c.musicLevel, 1e-3f) << c.what;
+        } else {
+            EXPECT_FLOAT_EQ(heard[0], sum) << c.what;
+        }
+        EXPECT_LE(peak, AudioMixer::CEILING) << c.what;
+        EXPECT_NEAR(mixer.LimiterGain(), 1.0f, 1e-3f) << c.what;
+    }
+}
+
+TEST(AudioMixer, EffectsDuckTheMusicALittleWhileTheySound) {
+    AudioMixer mixer(RATE);
+    mixer.PlayMusic(Level("Background", 5000, 0.2f));
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 10).back(), 0.2f);
+    mixer.PlayOneShot(Level("Crush", 300, 0.3f));
+    // 5 ms to duck: well down after 50 ms, by the default depth.
+    const float ducked = MixLeft(mixer, 50).back() - 0.3f;
+    EXPECT_NEAR(ducked, 0.2f * (1.0f - AudioMixer::DUCK_DEPTH), 1e-3f);
+    EXPECT_NEAR(mixer.DuckGain(), 1.0f - AudioMixer::DUCK_DEPTH, 1e-3f);
+    // After the effect the music comes back over a quarter of a second, without a jump.
+    MixLeft(mixer, 250);
+    const std::vector<float> after = MixLeft(mixer, 1500);
+    for (std::size_t i = 1; i < after.size(); ++i)
+        ASSERT_LT(std::fabs(after[i] - after[i - 1]), 0.01f) << "frame " << i;
+    EXPECT_NEAR(after.back(), 0.2f, 1e-3f);
+
+    // Muted effects duck nothing.
+    mixer.SetMuted(AudioChannel::Effects, true);
+    mixer.PlayOneShot(Level("Crush", 300, 0.3f));
+    EXPECT_NEAR(MixLeft(mixer, 50).back(), 0.2f, 1e-3f);
+    EXPECT_GT(mixer.DuckGain(), 0.995f);
 }
 
 TEST(AudioMixer, ClipsItCannotPlayAreRefusedWithoutTakingAVoice) {

@@ -23,6 +23,7 @@
 #include "game/numbers/GameProgress.h"
 #include "game/numbers/MathModel.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSounds.h"
 #include "game/state/Localization.h"
 #include "game/street/CarModel.h"
 #include "game/street/GameResources.h"
@@ -324,7 +325,10 @@ void ItemUI::Purchase() {
     // Checked when the purchase happens, not when it was asked for: a repeat may fire after the money has
     // gone elsewhere or the row has been capped.
     if (_itemIndex < 0 || _isCompleted || !_itemPrice || !_itemProperties || !_softParam || _game == nullptr) return;
-    if (!(_softParam->Value() >= _itemPrice->Value())) return;
+    if (!(_softParam->Value() >= _itemPrice->Value())) {
+        GameSounds::Play(GameSoundType::NotEnough);
+        return;
+    }
     if (!_isBought) {
         _isBought = true;
         if (_gameParam == GameParamType::PassivePower && !_game->Flags.Has(GameFlag::PassivePower))
@@ -338,6 +342,7 @@ void ItemUI::Purchase() {
     if (_upgradePerLevels > 0 && _gameParam != GameParamType::SoldierLevel && _car != nullptr &&
         (_itemProperties->Level() - 1) % _upgradePerLevels == 0)
         _car->UpgradeComponent(_gameParam);
+    GameSounds::Play(GameSoundType::UpgradeBought);
     OnPurchase.Invoke();
     Redraw();
     ScheduleFastBuy();

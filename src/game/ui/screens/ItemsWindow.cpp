@@ -15,6 +15,7 @@
 #include "game/numbers/GameProgress.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSounds.h"
 #include "game/state/Localization.h"
 #include "game/street/CarModel.h"
 #include "game/street/Pool.h"
@@ -191,7 +192,12 @@ void ItemsWindow::UpgradeCar() {
     if (!balance || _game == nullptr || !_carLevel) return;
     if (CarLevel() >= balance->MaxFishLevel || CarLevel() >= balance->MaxCarLevel) return;
     // Only a shop that is full can sell the car, and only for money that is there.
-    if (!_isCompleted || !_game->Spend(GameParamType::Soft, _carPrice)) return;
+    if (!_isCompleted) return;
+    if (!_game->Spend(GameParamType::Soft, _carPrice)) {
+        GameSounds::Play(GameSoundType::NotEnough);
+        return;
+    }
+    GameSounds::Play(GameSoundType::CarBought);
     for (ItemUI* item : _items)
         item->ResetLevels();
     const int builds = _storeBuilds;

@@ -10,6 +10,7 @@
 #include "game/numbers/GameParam.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSounds.h"
 #include "game/state/Localization.h"
 #include "game/ui/framework/BaseButton.h"
 
@@ -104,8 +105,11 @@ void MapNextLevelUI::BuyLevel() {
     if (IsLastStreet()) return;
     // The button is off while short, but a press through code or a key must not run the street change
     // either: nothing is paid and nothing moves on.
-    if (!_game->IsEnough(GameParamType::Soft, _priceValue)) return;
-    if (!_game->Spend(GameParamType::Soft, _priceValue)) return;
+    if (!_game->IsEnough(GameParamType::Soft, _priceValue) || !_game->Spend(GameParamType::Soft, _priceValue)) {
+        GameSounds::Play(GameSoundType::NotEnough);
+        return;
+    }
+    GameSounds::Play(GameSoundType::StreetBought);
     if (const LevelParams* next = d::PriceRow(_game, _game->Region())) _priceValue = next->RequestMoney;
     LevelBought.Invoke();
     Redraw();
