@@ -11,6 +11,7 @@
 #include "engine/app/Engine.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/HeadlessGame.h"
 #include "game/frame/Context.h"
