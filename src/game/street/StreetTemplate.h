@@ -16,12 +16,15 @@ namespace game {
 struct StreetPoint {
     PointType Type = PointType::None;
     engine::Vector3 Position;
+    /// Where along the tile the spawner strip that sends it lies: 0 for the tile's start.
+    float Strip = 0.0f;
 };
 
 /// A named layout of spawn points that tiles refer to.
 struct StreetPattern {
     std::string Name;
-    /// In file order: the kinds as the file lists them, each kind's points in list order.
+    /// In file order: the points of the strip at the tile's start, then those of each further strip; within a
+    /// strip the kinds as the file lists them, each kind's points in list order.
     std::vector<StreetPoint> Points;
 
     /// The points of one kind, in order.
@@ -51,8 +54,10 @@ struct StreetTemplate {
     static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
     static constexpr std::size_t MAX_TILES = 32;
     static constexpr std::size_t MAX_PATTERNS = 32;
-    /// Points of one pattern, of all kinds together.
+    /// Points of one pattern, of all kinds and strips together.
     static constexpr std::size_t MAX_PATTERN_POINTS = 128;
+    /// Spawner strips of one pattern besides the one at the tile's start.
+    static constexpr std::size_t MAX_PATTERN_SPAWNERS = 16;
     static constexpr std::size_t MAX_WAY_POINTS = 256;
 
     std::int32_t Id = 0;
