@@ -23,6 +23,7 @@
 #include "game/state/GameModel.h"
 #include "game/street/BossModel.h"
 #include "game/street/BossView.h"
+#include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/ZombieContainer.h"
@@ -124,6 +125,9 @@ public:
             }
             if (const engine::Slider* bar = boss->View()->ProgressBar())
                 Note(*camera, bar, "the boss's health bar", bar->GameObject().Transform().Position(), seen);
+            // The wide boss lens keeps the car in the band too, where it stands and shoots.
+            if (s.Model().Car() != nullptr)
+                Note(*camera, &_car, "the car in the boss fight", s.Model().Car()->WorldPosition(), seen);
         }
         // What is no longer there has ended its run; a later thing at the same address is a new one.
         for (auto it = _live.begin(); it != _live.end();) {
@@ -155,6 +159,7 @@ private:
         track.heights.push_back(screen.y);
     }
 
+    const char _car = 0;  // the key of the car's track
     std::map<const void*, Track> _live;
     std::vector<Track> _done;
 };
@@ -201,7 +206,7 @@ TEST(FramingScenario, ZombiesAndTheBossFightInTheOpenBandOnEveryStreetAndPhone) 
                 ++bossTracks;
         }
         EXPECT_GE(zombies, 40u) << "a minute of the street brings zombies";
-        EXPECT_EQ(bossTracks, 2u) << "the boss and its health bar were on screen";
+        EXPECT_EQ(bossTracks, 3u) << "the boss, its health bar and the car were on screen in the boss fight";
         for (const Device& device : DEVICES) {
             const Band band = bands.at(device.name);
             for (const Track& track : tracks) {
