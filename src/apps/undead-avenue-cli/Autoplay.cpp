@@ -395,7 +395,9 @@ void Autoplay::ObservePacing() {
     const double soft = model->Soft();
     const game::LevelParams* street = model->GetLevelParams();
     const bool lastStreet = street == nullptr || _noStreetAfter.count(model->Region()) > 0;
-    const bool affordable = soft >= _cheapestInShop || StreetAffordable();
+    // Something bought since the last second was affordable then, though its price has gone from the money.
+    const bool affordable = soft >= _cheapestInShop || StreetAffordable() || _boughtThisSecond;
+    _boughtThisSecond = false;
     _nothingToBuy.Note(!affordable, second);
     // Saving for the street, or for the car once the shop sells nothing else, with the bar well on its way.
     const bool streetInReach = !lastStreet && soft >= WITHIN_REACH * street->RequestMoney;
@@ -454,6 +456,7 @@ void Autoplay::ObserveMilestones() {
         _boughtThisFrame = true;
     }
     if (carLevel != _lastCarLevel || region != _lastRegion) _boughtThisFrame = true;
+    if (_boughtThisFrame) _boughtThisSecond = true;
     _lastLevelSum = levelSum;
     _lastCarLevel = carLevel;
     _lastRegion = region;

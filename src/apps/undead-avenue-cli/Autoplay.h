@@ -165,6 +165,7 @@ private:
 
     // Pacing, once a second.
     bool _shopSellsOnlyTheCar = false;  // the last look at the shop found every row capped
+    bool _boughtThisSecond = false;     // a purchase since the last whole second
     std::vector<std::int64_t> _killsPerMinute;
     std::int64_t _killsAtMinute = 0;
     std::int64_t _drivingFrames = 0;

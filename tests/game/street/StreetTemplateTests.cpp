@@ -191,7 +191,7 @@ TEST(StreetTemplateReader, RefusesAFileOfAnotherStreet) {
     EXPECT_TRUE(game::StreetTemplate::Parse("loc-9.json", BASE, error, 9).has_value()) << error;
 }
 
-// The shipped streets: the same strip of six tiles A B C A B C, each tile with four spawner strips, each
+// The shipped streets: the same strip of six tiles A B C A B C, each tile with seven spawner strips, each
 // street with its own palette.
 struct ShippedPoint {
     game::PointType type;
@@ -204,42 +204,41 @@ TEST(StreetTemplateReader, ShippedStreetsMatchTheDocumentedLayout) {
     const std::vector<std::pair<std::string, std::vector<ShippedPoint>>> patterns = {
         {"A",
          {{PointType::Zombie, {-3.5f, 0.0f, 10.0f}, 0.0f},
-          {PointType::Zombie, {2.5f, 0.0f, 7.5f}, 0.0f},
           {PointType::Horde, {-9.0f, 0.0f, 12.5f}, 0.0f},
           {PointType::Horde, {9.0f, 0.0f, 12.5f}, 0.0f},
           {PointType::Boss, {0.0f, 0.0f, 11.5f}, 0.0f},
           {PointType::Prop, {-5.5f, 0.0f, 10.0f}, 0.0f},
+          {PointType::Zombie, {2.5f, 0.0f, 10.5f}, 3.0f},
           {PointType::Zombie, {4.0f, 0.0f, 15.0f}, 6.0f},
-          {PointType::Zombie, {-2.0f, 0.0f, 16.5f}, 6.0f},
-          {PointType::Zombie, {-1.5f, 0.0f, 22.5f}, 12.0f},
-          {PointType::Zombie, {3.0f, 0.0f, 20.0f}, 12.0f},
-          {PointType::Zombie, {-4.0f, 0.0f, 26.5f}, 18.0f},
-          {PointType::Zombie, {1.0f, 0.0f, 28.0f}, 18.0f}}},
+          {PointType::Zombie, {1.5f, 0.0f, 22.0f}, 12.0f},
+          {PointType::Zombie, {-4.0f, 0.0f, 23.0f}, 15.0f},
+          {PointType::Zombie, {3.0f, 0.0f, 28.5f}, 18.0f},
+          {PointType::Zombie, {-1.0f, 0.0f, 30.0f}, 21.0f}}},
         {"B",
          {{PointType::Zombie, {0.0f, 0.0f, 10.0f}, 0.0f},
           {PointType::Horde, {-9.0f, 0.0f, 12.5f}, 0.0f},
           {PointType::Horde, {9.0f, 0.0f, 12.5f}, 0.0f},
           {PointType::Gift, {0.0f, 0.8f, 11.0f}, 0.0f},
-          {PointType::Zombie, {-3.0f, 0.0f, 14.0f}, 6.0f},
+          {PointType::Zombie, {-3.0f, 0.0f, 11.0f}, 3.0f},
           {PointType::Zombie, {3.5f, 0.0f, 16.5f}, 6.0f},
-          {PointType::Zombie, {1.5f, 0.0f, 21.5f}, 12.0f},
-          {PointType::Zombie, {-3.5f, 0.0f, 20.0f}, 12.0f},
-          {PointType::Zombie, {-2.0f, 0.0f, 28.5f}, 18.0f},
-          {PointType::Zombie, {4.0f, 0.0f, 26.0f}, 18.0f}}},
+          {PointType::Zombie, {-1.5f, 0.0f, 18.0f}, 9.0f},
+          {PointType::Zombie, {4.0f, 0.0f, 20.5f}, 12.0f},
+          {PointType::Zombie, {1.0f, 0.0f, 25.5f}, 18.0f},
+          {PointType::Zombie, {-4.5f, 0.0f, 31.5f}, 21.0f}}},
         {"C",
          {{PointType::Zombie, {-4.0f, 0.0f, 9.0f}, 0.0f},
-          {PointType::Zombie, {4.0f, 0.0f, 9.0f}, 0.0f},
           {PointType::Boss, {0.0f, 0.0f, 11.5f}, 0.0f},
           {PointType::Prop, {-1.0f, 0.0f, 9.0f}, 0.0f},
           {PointType::Prop, {1.2f, 0.0f, 10.0f}, 0.0f},
-          {PointType::Zombie, {0.0f, 0.0f, 16.5f}, 6.0f},
-          {PointType::Zombie, {-3.0f, 0.0f, 13.5f}, 6.0f},
+          {PointType::Zombie, {4.0f, 0.0f, 13.0f}, 3.0f},
+          {PointType::Zombie, {-2.5f, 0.0f, 14.0f}, 6.0f},
           {PointType::Gift, {-4.5f, 0.8f, 15.0f}, 6.0f},
-          {PointType::Zombie, {2.5f, 0.0f, 22.0f}, 12.0f},
+          {PointType::Zombie, {2.0f, 0.0f, 19.5f}, 9.0f},
+          {PointType::Zombie, {-3.0f, 0.0f, 21.5f}, 12.0f},
           {PointType::Horde, {9.0f, 0.0f, 24.5f}, 12.0f},
           {PointType::Horde, {-9.0f, 0.0f, 24.5f}, 12.0f},
-          {PointType::Zombie, {-1.0f, 0.0f, 27.0f}, 18.0f},
-          {PointType::Zombie, {3.5f, 0.0f, 28.5f}, 18.0f}}},
+          {PointType::Zombie, {3.5f, 0.0f, 23.0f}, 15.0f},
+          {PointType::Zombie, {0.0f, 0.0f, 28.5f}, 18.0f}}},
     };
     const char* palettes[] = {"suburb", "downtown", "industrial", "night"};
     engine::Resources resources;
