@@ -145,6 +145,25 @@ TEST(Autoplay, ThirtyGameMinutesFollowTheGoldenProgression) {
     EXPECT_NE(Milestone(dump, "car2"), nullptr) << "the second car is not bought";
     EXPECT_TRUE(dump.Find("autoplay")->Find("stuckWindows")->AsArray().empty());
 
+    // The pace the balance is made for, in game minutes of an active player: each milestone within 15 % of it.
+    const struct {
+        const char* milestone;
+        double minutes;
+    } targets[] = {{"car1Capped", 2.9}, {"street2", 4.0}, {"car2", 6.2}, {"street3", 23.3}};
+    for (const auto& target : targets) {
+        const engine::JsonValue* reached = Milestone(dump, target.milestone);
+        ASSERT_NE(reached, nullptr) << target.milestone << " is not reached";
+        const double minutes = reached->Find("time")->AsDouble() / 60.0;
+        EXPECT_NEAR(minutes / target.minutes, 1.0, 0.15)
+            << target.milestone << " at " << minutes << " min, made for " << target.minutes << " min";
+    }
+    // The street never goes quiet, and the player never waits long with nothing to buy and no goal in sight.
+    const engine::JsonValue& pacing = *dump.Find("autoplay")->Find("pacing");
+    EXPECT_LE(pacing.Find("longestWithoutZombies")->Find("seconds")->AsDouble(), 3.0);
+    EXPECT_LE(pacing.Find("longestDryStretch")->Find("seconds")->AsDouble(), 90.0);
+    for (const engine::JsonValue& kills : pacing.Find("killsPerMinute")->AsArray())
+        EXPECT_GE(kills.AsInt(), 40) << "a minute of the street brings about one zombie a second";
+
     engine::JsonValue milestones = engine::JsonValue::MakeArray();
     for (const engine::JsonValue& m : dump.Find("autoplay")->Find("milestones")->AsArray()) {
         engine::JsonValue entry = engine::JsonValue::MakeObject();
@@ -160,6 +179,7 @@ TEST(Autoplay, ThirtyGameMinutesFollowTheGoldenProgression) {
     golden.Set("seconds", 1800);
     golden.Set("seed", 1);
     golden.Set("milestones", std::move(milestones));
+    golden.Set("pacing", pacing);
     golden.Set("end", std::move(end));
     const std::string text = golden.Dump(2) + "\n";
 

@@ -19,6 +19,7 @@
 #include "game/street/MapModel.h"
 #include "game/street/MapView.h"
 #include "game/street/TileView.h"
+#include "game/street/ZombieSpawnerView.h"
 #include "game/street/ZombieState.h"
 
 namespace scenario_test {
@@ -88,11 +89,24 @@ TEST(Scenario, EachHitOfAHordeComboPaysMoreThanTheOneBefore) {
     EXPECT_EQ(combo.Errors(), 0u) << combo.LogText();
 }
 
+// The street's own zombies come every few seconds and ram the car too: the spawners go quiet and the street
+// is emptied, so the only zombie that meets the car is the one the story puts in its path.
+void QuietStreet(Story& s) {
+    game::MapModel* map = game::Models::Get<game::MapModel>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->View(), nullptr);
+    for (const engine::Ref<game::ZombieSpawnerView>& spawner : map->View()->Spawners()) {
+        if (game::ZombieSpawnerView* live = spawner.Get()) live->GameObject().SetActive(false);
+    }
+    s.Zombies().Clear();
+}
+
 TEST(Scenario, TheBumperPaysForARamOnlyAfterItsFirstPurchase) {
     Story story({
         {"zombie-in-path",
          [](Story& s) {
              ASSERT_TRUE(s.Model().SpawnIsAble());
+             QuietStreet(s);
              s.notes["soft"] = engine::JsonValue(s.Model().Soft());
              ASSERT_NE(s.ZombieAt(s.AheadOfCar(6.0f)), nullptr);
          }},

@@ -183,6 +183,7 @@ bool Autoplay::LookAtItems(const game::ItemsWindow& window) {
     double cheapestPrice = std::numeric_limits<double>::infinity();
     double cheapestSeen = std::numeric_limits<double>::infinity();
     bool everyRowCapped = true;
+    _shopSellsOnlyTheCar = false;
     for (game::ItemUI* row : window.Items()) {
         if (row == nullptr || row->Param() == game::GameParamType::None || row->IsCompleted()) continue;
         everyRowCapped = false;
@@ -208,6 +209,7 @@ bool Autoplay::LookAtItems(const game::ItemsWindow& window) {
             return true;
         }
         // The last car shows "Coming Soon."; otherwise the player waits for the car's price.
+        _shopSellsOnlyTheCar = true;
         const double carPrice = window.CarPrice();
         cheapestSeen = car != nullptr && carPrice > 0.0 ? carPrice : std::numeric_limits<double>::infinity();
     }
@@ -352,6 +354,55 @@ void Autoplay::AfterFrame() {
     game::ContextScope scope(_session.GetContext());
     ObserveMilestones();
     ObserveWindow();
+    ObservePacing();
+}
+
+void Autoplay::Stretches::Note(bool on, std::int64_t tick) {
+    if (!on) {
+        current = Stretch{};
+        return;
+    }
+    if (current.seconds == 0) current.from = tick;
+    ++current.seconds;
+    if (current.seconds > longest.seconds) longest = current;
+}
+
+void Autoplay::ObservePacing() {
+    game::LoaderModel* loader = _session.Loader();
+    game::GameModel* model = game::GameModel::Instance();
+    if (loader == nullptr || loader->State() != game::LoaderState::Finished || model == nullptr) return;
+    const std::int64_t frame = FrameNow();
+
+    // Every frame: the street plays (no boss stops the car, no window covers it) with or without a zombie.
+    if (!model->BossOnScene() && autoplay_detail::PlayerTopWindow() == nullptr) {
+        ++_drivingFrames;
+        const bool empty = model->AliveZombies() == 0;
+        if (empty) ++_framesWithoutZombies;
+        _withoutZombies.Note(empty, frame);
+    } else {
+        _withoutZombies.Note(false, frame);
+    }
+    if (frame % _fps != 0) return;
+
+    // Once a game second: the kills of each minute, and what there is to buy.
+    const std::int64_t second = frame / _fps;
+    const std::int64_t kills = model->Kills();
+    if (second % 60 == 0) {
+        _killsPerMinute.push_back(kills - _killsAtMinute);
+        _killsAtMinute = kills;
+    }
+    // What the player knows can be bought: the cheapest thing the shop showed, and the street on its bar.
+    const double soft = model->Soft();
+    const game::LevelParams* street = model->GetLevelParams();
+    const bool lastStreet = street == nullptr || _noStreetAfter.count(model->Region()) > 0;
+    // Something bought since the last second was affordable then, though its price has gone from the money.
+    const bool affordable = soft >= _cheapestInShop || StreetAffordable() || _boughtThisSecond;
+    _boughtThisSecond = false;
+    _nothingToBuy.Note(!affordable, second);
+    // Saving for the street, or for the car once the shop sells nothing else, with the bar well on its way.
+    const bool streetInReach = !lastStreet && soft >= WITHIN_REACH * street->RequestMoney;
+    const bool carInReach = _shopSellsOnlyTheCar && soft >= WITHIN_REACH * _cheapestInShop;
+    _dry.Note(!affordable && !streetInReach && !carInReach, second);
 }
 
 void Autoplay::Reach(const std::string& name) {
@@ -405,6 +456,7 @@ void Autoplay::ObserveMilestones() {
         _boughtThisFrame = true;
     }
     if (carLevel != _lastCarLevel || region != _lastRegion) _boughtThisFrame = true;
+    if (_boughtThisFrame) _boughtThisSecond = true;
     _lastLevelSum = levelSum;
     _lastCarLevel = carLevel;
     _lastRegion = region;
@@ -457,7 +509,30 @@ engine::JsonValue Autoplay::Report() const {
     report.Set("bossesEscaped", _bossesEscaped);
     report.Set("longestWindowSeconds", static_cast<double>(std::llround(_longestWindowSeconds * 100.0)) / 100.0);
     report.Set("stuckWindows", std::move(stuck));
+    report.Set("pacing", PacingReport());
     return report;
+}
+
+engine::JsonValue Autoplay::PacingReport() const {
+    const auto hundredths = [](double seconds) { return static_cast<double>(std::llround(seconds * 100.0)) / 100.0; };
+    const auto stretch = [&](const Stretch& s, double unit) {
+        engine::JsonValue value = engine::JsonValue::MakeObject();
+        value.Set("seconds", hundredths(static_cast<double>(s.seconds) * unit));
+        value.Set("from", hundredths(static_cast<double>(s.from) * unit));
+        return value;
+    };
+    const double frame = 1.0 / _fps;
+    engine::JsonValue kills = engine::JsonValue::MakeArray();
+    for (const std::int64_t count : _killsPerMinute)
+        kills.Push(count);
+    engine::JsonValue pacing = engine::JsonValue::MakeObject();
+    pacing.Set("killsPerMinute", std::move(kills));
+    pacing.Set("drivingSeconds", hundredths(static_cast<double>(_drivingFrames) * frame));
+    pacing.Set("secondsWithoutZombies", hundredths(static_cast<double>(_framesWithoutZombies) * frame));
+    pacing.Set("longestWithoutZombies", stretch(_withoutZombies.longest, frame));
+    pacing.Set("longestNothingToBuy", stretch(_nothingToBuy.longest, 1.0));
+    pacing.Set("longestDryStretch", stretch(_dry.longest, 1.0));
+    return pacing;
 }
 
 }  // namespace cli

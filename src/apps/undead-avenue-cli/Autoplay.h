@@ -41,6 +41,9 @@ public:
     /// A window on top longer than this with nothing bought meanwhile is a window the player is stuck on
     /// (reported as `stuckWindows`).
     static constexpr double STUCK_WINDOW_SECONDS = 10.0;
+    /// The share of the next street's (or, with every row capped, the next car's) price at hand from which
+    /// the player sees it coming on the bar: waiting for it is saving, not a dead stretch.
+    static constexpr double WITHIN_REACH = 0.5;
 
     /// One milestone: its name (`firstBoss`, `firstUpgrade`, `car1Capped`, `car2`, `street2` …) and the
     /// frame after which it was first seen.
@@ -65,12 +68,23 @@ public:
     std::int64_t BossesEscaped() const { return _bossesEscaped; }
     /// The longest time one window stayed on top with nothing bought meanwhile, in game seconds.
     double LongestWindowSeconds() const { return _longestWindowSeconds; }
+
+    /// A stretch of whole game seconds (or frames): how long, and the second (or frame) it began.
+    struct Stretch {
+        std::int64_t seconds = 0;
+        std::int64_t from = 0;
+    };
+    /// The pacing, sampled once a game second after loading: the longest stretch in which nothing the
+    /// player knows of was affordable, and the longest of those in which no street or car was within reach
+    /// either (less than `WITHIN_REACH` of its price at hand).
+    Stretch LongestNothingToBuy() const { return _nothingToBuy.longest; }
+    Stretch LongestDryStretch() const { return _dry.longest; }
     /// Windows that stayed on top longer than `STUCK_WINDOW_SECONDS`, by type name, each once.
     const std::vector<std::string>& StuckWindows() const { return _stuckWindows; }
 
     /// The dump's `autoplay` field: `milestones` [{`name`, `frame`, `time`}], `clicks`, `upgrades`,
-    /// `bossesDefeated`, `bossesEscaped`, `longestWindowSeconds` and `stuckWindows`. Times are seconds of frames, to
-    /// the hundredth.
+    /// `bossesDefeated`, `bossesEscaped`, `longestWindowSeconds`, `stuckWindows` and `pacing` (see
+    /// `PacingReport`). Times are seconds of frames, to the hundredth.
     engine::JsonValue Report() const;
 
 private:
@@ -102,6 +116,19 @@ private:
     void Reach(const std::string& name);
     void ObserveMilestones();
     void ObserveWindow();
+    void ObservePacing();
+    /// `pacing`: `killsPerMinute` (kills in each whole game minute), `drivingSeconds` (the time the street
+    /// played with no boss and no window, counted frame by frame), `secondsWithoutZombies` (of that, the time
+    /// with no zombie alive), `longestWithoutZombies`, `longestNothingToBuy` and `longestDryStretch`
+    /// ({`seconds`, `from`: when it began}).
+    engine::JsonValue PacingReport() const;
+
+    /// A running stretch and the longest one so far.
+    struct Stretches {
+        Stretch current;
+        Stretch longest;
+        void Note(bool on, std::int64_t second);
+    };
 
     game::GameSession& _session;
     int _fps;
@@ -135,6 +162,17 @@ private:
     bool _boughtThisFrame = false;
     double _longestWindowSeconds = 0.0;
     std::vector<std::string> _stuckWindows;
+
+    // Pacing, once a second.
+    bool _shopSellsOnlyTheCar = false;  // the last look at the shop found every row capped
+    bool _boughtThisSecond = false;     // a purchase since the last whole second
+    std::vector<std::int64_t> _killsPerMinute;
+    std::int64_t _killsAtMinute = 0;
+    std::int64_t _drivingFrames = 0;
+    std::int64_t _framesWithoutZombies = 0;
+    Stretches _withoutZombies;
+    Stretches _nothingToBuy;
+    Stretches _dry;
 };
 
 }  // namespace cli

@@ -14,8 +14,11 @@ namespace content {
 namespace camera_rig_detail {
 
 constexpr float PITCH_DEGREES = 58.0f;
-// Where the car sits on screen, as a fraction of the screen height from the bottom, at the base size.
-constexpr float CAR_SCREEN_HEIGHT = 0.34f;
+// Where the car sits on screen, as a fraction of the screen height from the bottom, at the base size: its
+// rear clears the HUD's bottom buttons on every phone, and the zombies' run from their spawn points (about
+// 12 units ahead) stays below the HUD's top panels. With the boss lens the car rises towards the middle and
+// the boss walks up from its point in the same band, its health bar above it still clear of the panels.
+constexpr float CAR_SCREEN_HEIGHT = 0.27f;
 // How far along its view the camera stands from the car. An orthographic view does not shrink with
 // distance; this only keeps the street between the near plane and the ray's 100-unit reach.
 constexpr float DEPTH_TO_CAR = 30.0f;

@@ -1,5 +1,6 @@
 #include "game/street/MapBuilder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -245,20 +246,36 @@ void BuildDecor(engine::Scene& scene, engine::Transform& tile, const StreetTempl
     }
 }
 
-void BuildSpawner(engine::Scene& scene, engine::Transform& tile, const StreetPattern& pattern) {
-    engine::GameObject& object = Child(scene, "Spawner", tile, engine::Vector3::Zero(), PhysicsLayers::SPAWNER);
+// One spawner: its trigger strip at `strip` along the tile, with the pattern's points of that strip under it.
+void BuildSpawner(engine::Scene& scene, engine::Transform& tile, const StreetPattern& pattern, float strip,
+                  const std::string& name) {
+    engine::GameObject& object = Child(scene, name, tile, engine::Vector3(0.0f, 0.0f, strip), PhysicsLayers::SPAWNER);
     const engine::Vector3 min = MapBuilder::SPAWNER_MIN;
     const engine::Vector3 max = MapBuilder::SPAWNER_MAX;
     object.AddComponent<engine::BoxCollider>((min + max) * 0.5f, max - min, true);
     object.AddComponent<ZombieSpawnerView>();
     std::vector<int> counts(6, 0);
     for (const StreetPoint& point : pattern.Points) {
+        if (point.Strip != strip) continue;
         const auto kind = static_cast<std::size_t>(point.Type);
-        const std::string name = "SpawnPoint " + std::string(PointTypeKey(point.Type)) + " " +
-                                 std::to_string(kind < counts.size() ? ++counts[kind] : 0);
-        engine::GameObject& child = Child(scene, name, object.Transform(), point.Position);
+        const std::string pointName = "SpawnPoint " + std::string(PointTypeKey(point.Type)) + " " +
+                                      std::to_string(kind < counts.size() ? ++counts[kind] : 0);
+        const engine::Vector3 local(point.Position.x, point.Position.y, point.Position.z - strip);
+        engine::GameObject& child = Child(scene, pointName, object.Transform(), local);
         child.AddComponent<SpawnPoint>(point.Type);
     }
+}
+
+// The pattern's spawners in the order their strips first come in it: the first is "Spawner", the others
+// "Spawner 2", "Spawner 3" …
+void BuildSpawners(engine::Scene& scene, engine::Transform& tile, const StreetPattern& pattern) {
+    std::vector<float> strips;
+    for (const StreetPoint& point : pattern.Points) {
+        if (std::find(strips.begin(), strips.end(), point.Strip) == strips.end()) strips.push_back(point.Strip);
+    }
+    if (strips.empty()) strips.push_back(0.0f);
+    for (std::size_t i = 0; i < strips.size(); ++i)
+        BuildSpawner(scene, tile, pattern, strips[i], i == 0 ? "Spawner" : "Spawner " + std::to_string(i + 1));
 }
 
 TileView& BuildTile(engine::Scene& scene, engine::Transform& root, const StreetTemplate& street, std::size_t index,
@@ -290,7 +307,7 @@ TileView& BuildTile(engine::Scene& scene, engine::Transform& root, const StreetT
 
     BuildDecor(scene, object.Transform(), street, palette);
     if (const StreetPattern* pattern = street.FindPattern(tile.Pattern))
-        BuildSpawner(scene, object.Transform(), *pattern);
+        BuildSpawners(scene, object.Transform(), *pattern);
     return view;
 }
 

@@ -300,21 +300,59 @@ private:
             if (member.first.empty()) return Fail(patternPath, "a pattern needs a name");
             const engine::JsonValue& pattern = member.second;
             if (!pattern.IsObject()) return Fail(patternPath, where + " must be an object");
-            if (!OnlyKnown(pattern, patternPath, {"label", "points"}, where)) return false;
+            if (!OnlyKnown(pattern, patternPath, {"label", "points", "spawners"}, where)) return false;
             if (const engine::JsonValue* label = pattern.Find("label"); label != nullptr && !label->IsString())
                 return Fail(Child(patternPath, "label"), where + ": \"label\" must be a text");
-            const engine::JsonValue* points = Required(pattern, patternPath, "points", where);
-            if (points == nullptr) return false;
+            const engine::JsonValue* points = pattern.Find("points");
+            const engine::JsonValue* spawners = pattern.Find("spawners");
+            if (points == nullptr && spawners == nullptr)
+                return Fail(patternPath, where + " has no \"points\" and no \"spawners\"");
             StreetPattern read;
             read.Name = member.first;
-            if (!Points(*points, Child(patternPath, "points"), where, street.TileLength, read)) return false;
+            if (points != nullptr &&
+                !Points(*points, Child(patternPath, "points"), where, street.TileLength, 0.0f, read))
+                return false;
+            if (spawners != nullptr &&
+                !Spawners(*spawners, Child(patternPath, "spawners"), where, street.TileLength, read))
+                return false;
             street.Patterns.push_back(std::move(read));
         }
         return true;
     }
 
+    // The further strips of a pattern, each `{ "at": z, "points": {...} }`: its points lie ahead of it.
+    bool Spawners(const engine::JsonValue& spawners, const std::string& path, const std::string& where,
+                  float tileLength, StreetPattern& pattern) {
+        if (!spawners.IsArray()) return Fail(path, where + ": \"spawners\" must be a list of spawners");
+        const engine::JsonValue::Array& list = spawners.AsArray();
+        if (list.size() > StreetTemplate::MAX_PATTERN_SPAWNERS)
+            return Fail(Child(path, StreetTemplate::MAX_PATTERN_SPAWNERS),
+                        where + " has more than " + std::to_string(StreetTemplate::MAX_PATTERN_SPAWNERS) + " spawners");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string spawnerPath = Child(path, i);
+            const std::string what = where + " spawner " + std::to_string(i + 1);
+            const engine::JsonValue& spawner = list[i];
+            if (!spawner.IsObject()) return Fail(spawnerPath, what + " must be an object");
+            if (!OnlyKnown(spawner, spawnerPath, {"at", "points"}, what)) return false;
+            const engine::JsonValue* at = Required(spawner, spawnerPath, "at", what);
+            if (at == nullptr) return false;
+            double strip = 0.0;
+            if (!Finite(*at, Child(spawnerPath, "at"), what + ": \"at\"", strip)) return false;
+            if (strip < 0.0 || strip >= static_cast<double>(tileLength))
+                return Fail(Child(spawnerPath, "at"),
+                            what + ": \"at\" must lie on its tile (from 0 to below the tile length " +
+                                Number(tileLength) + "), not " + Number(strip));
+            const engine::JsonValue* points = Required(spawner, spawnerPath, "points", what);
+            if (points == nullptr) return false;
+            if (!Points(*points, Child(spawnerPath, "points"), what, tileLength, static_cast<float>(strip), pattern))
+                return false;
+        }
+        return true;
+    }
+
+    // The points of one strip (`strip` along the tile); their z is counted from the strip.
     bool Points(const engine::JsonValue& points, const std::string& path, const std::string& where, float tileLength,
-                StreetPattern& pattern) {
+                float strip, StreetPattern& pattern) {
         if (!points.IsObject()) return Fail(path, where + ": \"points\" must be an object of point lists by kind");
         for (const engine::JsonValue::Member& member : points.AsObject()) {
             const std::string kindPath = Child(path, member.first);
@@ -340,7 +378,7 @@ private:
                     position.y > MAX_POINT_HEIGHT || position.z < 0.0f || position.z > tileLength)
                     return Fail(pointPath, what + " lies outside its tile (z from 0 to the tile length " +
                                                Number(tileLength) + ", |x| up to " + Number(MAX_POINT_ACROSS) + ")");
-                pattern.Points.push_back({*kind, position});
+                pattern.Points.push_back({*kind, engine::Vector3(position.x, position.y, position.z + strip), strip});
             }
         }
         return true;

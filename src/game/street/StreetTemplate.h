@@ -16,19 +16,23 @@ namespace game {
 struct StreetPoint {
     PointType Type = PointType::None;
     engine::Vector3 Position;
+    /// Where along the tile the spawner strip that sends it lies: 0 for the tile's start.
+    float Strip = 0.0f;
 };
 
-/// A named layout of spawn points that tiles refer to.
+/// A named layout of spawn points that tiles refer to: the spawner at the tile's start and any further spawner
+/// strips along the tile, each with its points.
 struct StreetPattern {
     std::string Name;
-    /// In file order: the kinds as the file lists them, each kind's points in list order.
+    /// In file order: the points of the strip at the tile's start, then those of each further strip; within a
+    /// strip the kinds as the file lists them, each kind's points in list order.
     std::vector<StreetPoint> Points;
 
     /// The points of one kind, in order.
     std::vector<engine::Vector3> PointsOf(PointType type) const;
 };
 
-/// One road tile: where it starts and which pattern its spawner carries.
+/// One road tile: where it starts and which pattern its spawners carry.
 struct StreetTile {
     engine::Vector3 Position;
     std::string Pattern;
@@ -45,14 +49,16 @@ struct StreetWayPoint {
 ///
 /// A plain value made by `Parse`, which hands back a complete, validated street or nothing at all.
 struct StreetTemplate {
-    /// Limits of a street file, far above the shipped streets (about 2 KB, 6 tiles, 3 patterns of at most 8
-    /// points, 8 path nodes): every tile builds its pattern's points, so a runaway file would otherwise cost
-    /// memory by the tile times the point.
+    /// Limits of a street file, far above the shipped streets (about 4 KB, 6 tiles, 3 patterns of 7 strips and at most
+    /// 12 points, 8 path nodes): every tile builds its pattern's points, so a runaway file would otherwise cost memory
+    /// by the tile times the point.
     static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
     static constexpr std::size_t MAX_TILES = 32;
     static constexpr std::size_t MAX_PATTERNS = 32;
-    /// Points of one pattern, of all kinds together.
+    /// Points of one pattern, of all kinds and strips together.
     static constexpr std::size_t MAX_PATTERN_POINTS = 128;
+    /// Spawner strips of one pattern besides the one at the tile's start.
+    static constexpr std::size_t MAX_PATTERN_SPAWNERS = 16;
     static constexpr std::size_t MAX_WAY_POINTS = 256;
 
     std::int32_t Id = 0;

@@ -31,7 +31,7 @@ TEST(CameraRig, TheRigPublishesItsCameraWithTheStreetLens) {
     EXPECT_GT(forward.z, 0.0f);
 }
 
-TEST(CameraRig, TheFollowedCarSitsAThirdOfTheWayUpTheMiddleOfTheScreen) {
+TEST(CameraRig, TheFollowedCarSitsLowInTheMiddleOfTheScreenAboveTheButtons) {
     SceneBoard board;
     SceneRig rig(board.engine);
     engine::GameObject& car = board.engine.GetScene().CreateGameObject("Car");
@@ -42,7 +42,7 @@ TEST(CameraRig, TheFollowedCarSitsAThirdOfTheWayUpTheMiddleOfTheScreen) {
         rig.Frame();  // the follow places the camera in the late phase
         const Vector3 viewport = rig.Camera().WorldToViewportPoint(stop);
         EXPECT_NEAR(viewport.x, 0.5f, 1e-4f) << stop.z;
-        EXPECT_NEAR(viewport.y, 0.34f, 1e-4f) << stop.z;
+        EXPECT_NEAR(viewport.y, 0.27f, 1e-4f) << stop.z;
     }
 }
 

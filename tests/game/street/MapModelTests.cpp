@@ -34,13 +34,14 @@ TEST(MapModel, LoadsEachShippedStreetUnderTheSceneAndStartsIt) {
         EXPECT_EQ(view->Model(), &model);
         EXPECT_EQ(view->Id(), id);
         EXPECT_EQ(view->Tiles().size(), 6u);
-        EXPECT_EQ(view->Spawners().size(), 6u) << "every spawner was started";
+        EXPECT_EQ(view->Spawners().size(), 42u) << "every spawner was started: seven strips on each of six tiles";
         EXPECT_EQ(view->CarSpawnPoint()->Position(), engine::Vector3(0.0f, 0.0f, 4.0f));
         EXPECT_FLOAT_EQ(view->LastTilePos().z, 96.0f);
 
         // The gate reaches the spawners of a view built after it was set.
-        view->Spawners()[2]->OnEnter(game::PhysicsLayers::CAR);
-        EXPECT_EQ(f.gate.zombies.size(), 3u) << "pattern C has three zombie points";
+        view->Spawners()[14]->OnEnter(game::PhysicsLayers::CAR);
+        EXPECT_EQ(f.gate.zombies.size(), 1u) << "the start of the third tile (pattern C) has one zombie point";
+        EXPECT_EQ(f.gate.bosses.size(), 1u) << "and the boss point";
 
         model.ReturnTiles(10.0f);
         EXPECT_FLOAT_EQ(view->LastTilePos().z, 86.0f);

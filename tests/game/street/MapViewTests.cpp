@@ -188,3 +188,51 @@ TEST(MapViewRoad, ReturnShiftsEveryTileByTheSameDistanceAndDrivingGoesOn) {
 }
 
 }  // namespace map_view_test
+
+namespace map_view_strips_test {
+
+using map_test::MapFixture;
+
+// A pattern with spawner strips further along the tile: each strip is a spawner of its own, its trigger across
+// the road where the strip lies, and the car crossing it asks for that strip's points only, where the file
+// put them on the tile.
+TEST(MapBuilderLayout, EachSpawnerStripOfAPatternSendsItsOwnPointsWhenTheCarCrossesIt) {
+    MapFixture f;
+    game::StreetTemplate street = map_test::SmallStreet(4);
+    game::StreetPattern& a = street.Patterns[0];
+    a.Points.push_back({game::PointType::Zombie, {1.0f, 0.0f, 21.0f}, 12.0f});
+    a.Points.push_back({game::PointType::Zombie, {-2.0f, 0.0f, 20.0f}, 12.0f});
+    a.Points.push_back({game::PointType::Zombie, {3.0f, 0.0f, 26.0f}, 18.0f});
+    game::MapView& view = f.Build(street);
+    ASSERT_EQ(view.Spawners().size(), 4u + 2u * 2u) << "two more strips on each A tile";
+
+    // The A tile at z = 24, the third of the strip.
+    game::TileView& tile = *view.Tiles()[2];
+    const struct {
+        const char* node;
+        float strip;
+        std::size_t zombies;
+    } strips[] = {{"Spawner", 0.0f, 2}, {"Spawner 2", 12.0f, 2}, {"Spawner 3", 18.0f, 1}};
+    for (const auto& row : strips) {
+        SCOPED_TRACE(row.node);
+        engine::Transform* node = tile.Transform().Find(row.node);
+        ASSERT_NE(node, nullptr);
+        EXPECT_FLOAT_EQ(node->Position().z, 24.0f + row.strip);
+        auto* spawner = node->GameObject().GetComponent<game::ZombieSpawnerView>();
+        ASSERT_NE(spawner, nullptr);
+        EXPECT_EQ(spawner->ZombiePoints().size(), row.zombies);
+        EXPECT_TRUE(node->GameObject().GetComponent<engine::BoxCollider>()->IsTrigger());
+    }
+
+    // The car crosses the tile's start, then the strip at 12: each crossing asks for its own zombies.
+    engine::GameObject& car = f.MakeCar({0.0f, 0.0f, 20.0f});
+    f.DriveTo(car, 24.0f + 6.0f);
+    ASSERT_EQ(f.gate.zombies.size(), 2u) << "only the tile's start so far";
+    f.DriveTo(car, 24.0f + 14.0f);
+    ASSERT_EQ(f.gate.zombies.size(), 4u);
+    EXPECT_FLOAT_EQ(f.gate.zombies[2].z, 24.0f + 21.0f);
+    EXPECT_FLOAT_EQ(f.gate.zombies[3].z, 24.0f + 20.0f);
+    EXPECT_FLOAT_EQ(f.gate.zombies[3].x, -2.0f);
+}
+
+}  // namespace map_view_strips_test

@@ -17,10 +17,11 @@ struct StreetText {
     std::size_t patterns = 1;
     std::size_t zombiePoints = 2;
     std::size_t hordePoints = 0;
+    std::size_t spawners = 0;  // further strips of every pattern, one zombie point each
     std::size_t wayPoints = 2;
 
     std::string text;
-    std::vector<int> tileLines, patternLines, pointLines, wayPointLines;
+    std::vector<int> tileLines, patternLines, pointLines, spawnerLines, wayPointLines;
 
     std::string Build() {
         int line = 1;
@@ -40,7 +41,11 @@ struct StreetText {
             add(std::string("]") + (hordePoints > 0 ? ", \"horde\": [" : ""));
             for (std::size_t i = 0; i < hordePoints; ++i)
                 pointLines.push_back(add(std::string("[9, 0, 18]") + (i + 1 < hordePoints ? "," : "")));
-            add(std::string(hordePoints > 0 ? "]" : "") + "}}" + (p + 1 < patterns ? "," : ""));
+            add(std::string(hordePoints > 0 ? "]" : "") + "}" + (spawners > 0 ? ", \"spawners\": [" : ""));
+            for (std::size_t i = 0; i < spawners; ++i)
+                spawnerLines.push_back(add("{\"at\": " + std::to_string(i) + R"(, "points": {"zombie": [[0, 0, 9]]}})" +
+                                           (i + 1 < spawners ? "," : "")));
+            add(std::string(spawners > 0 ? "]" : "") + "}" + (p + 1 < patterns ? "," : ""));
         }
         add("},");
         add(R"("tiles": [)");
@@ -74,7 +79,8 @@ TEST(StreetLimits, AStreetAtEveryLimitReads) {
     street.tiles = StreetTemplate::MAX_TILES;
     street.patterns = StreetTemplate::MAX_PATTERNS;
     street.zombiePoints = 100;
-    street.hordePoints = StreetTemplate::MAX_PATTERN_POINTS - 100;
+    street.spawners = StreetTemplate::MAX_PATTERN_SPAWNERS;
+    street.hordePoints = StreetTemplate::MAX_PATTERN_POINTS - 100 - StreetTemplate::MAX_PATTERN_SPAWNERS;
     street.wayPoints = StreetTemplate::MAX_WAY_POINTS;
     std::string error;
     const std::optional<StreetTemplate> read = StreetTemplate::Parse("loc-1.json", street.Build(), error, 1);
@@ -116,6 +122,26 @@ TEST(StreetLimits, OneTooManyIsRefusedAtItsLine) {
         street.zombiePoints = 10000;
         const std::string error = Error(street);
         EXPECT_EQ(error.rfind("loc-1.json:" + std::to_string(street.pointLines[128]) + ": ", 0), 0u) << error;
+    }
+    {
+        StreetText street;
+        street.spawners = 17;
+        const std::string error = Error(street);
+        EXPECT_EQ(error, "loc-1.json:" + std::to_string(street.spawnerLines[16]) +
+                             ": pattern \"Block0\" has more than 16 spawners");
+    }
+    {
+        // The strips' points count with the tile start's: 100 there, the 29th strip point is one too many.
+        StreetText street;
+        street.zombiePoints = 100;
+        street.hordePoints = 16;
+        street.spawners = 13;
+        const std::string error = Error(street);
+        EXPECT_EQ(error.rfind("loc-1.json:" + std::to_string(street.spawnerLines[12]) +
+                                  ": pattern \"Block0\" spawner 13 has more than 128 points",
+                              0),
+                  0u)
+            << error;
     }
     {
         StreetText street;

@@ -69,6 +69,28 @@ TEST(StreetTemplateReader, ReadsEveryMemberOfAValidStreet) {
     EXPECT_TRUE(error.empty());
 }
 
+// A further strip sends its points from where it lies: their z counts from the strip, and the tile holds
+// them at the strip plus that distance.
+TEST(StreetTemplateReader, ReadsTheFurtherSpawnerStripsOfAPattern) {
+    const std::string text =
+        Replace(BASE, "\"horde\": [[-9, 0, 18]]\n      }",
+                "\"horde\": [[-9, 0, 18]]\n      }, \"spawners\": [{\"at\": 6, \"points\": "
+                "{\"zombie\": [[1, 0, 9]]}}, {\"at\": 12.5, \"points\": {\"boss\": [[0, 0, 11]]}}]");
+    std::string error;
+    const std::optional<game::StreetTemplate> street = game::StreetTemplate::Parse("loc-9.json", text, error);
+    ASSERT_TRUE(street.has_value()) << error;
+    const game::StreetPattern* pattern = street->FindPattern("A");
+    ASSERT_NE(pattern, nullptr);
+    ASSERT_EQ(pattern->Points.size(), 5u);
+    EXPECT_FLOAT_EQ(pattern->Points[0].Strip, 0.0f) << "the points of the tile's start";
+    EXPECT_EQ(pattern->Points[3].Type, game::PointType::Zombie);
+    EXPECT_EQ(pattern->Points[3].Position, engine::Vector3(1.0f, 0.0f, 15.0f));
+    EXPECT_FLOAT_EQ(pattern->Points[3].Strip, 6.0f);
+    EXPECT_EQ(pattern->Points[4].Type, game::PointType::Boss);
+    EXPECT_EQ(pattern->Points[4].Position, engine::Vector3(0.0f, 0.0f, 23.5f));
+    EXPECT_FLOAT_EQ(pattern->Points[4].Strip, 12.5f);
+}
+
 struct ReaderCase {
     const char* what;
     std::string from;
@@ -125,6 +147,31 @@ TEST(StreetTemplateReader, RefusesAFaultyStreetNamingTheFileAndLine) {
          "loc-9.json:12: pattern \"A\" zombie point 1 is out of range"},
         {"coordinate past the double range", "[-4, 0, 14]", "[-4, -1e999, 14]",
          "loc-9.json:12: pattern \"A\" zombie point 1 is out of range: -inf"},
+        {"strip past its tile", "\"horde\": [[-9, 0, 18]]\n      }",
+         "\"horde\": [[-9, 0, 18]]\n      }, \"spawners\": [{\"at\": 24, \"points\": {}}]",
+         "loc-9.json:14: pattern \"A\" spawner 1: \"at\" must lie on its tile"},
+        {"strip behind its tile", "\"horde\": [[-9, 0, 18]]\n      }",
+         "\"horde\": [[-9, 0, 18]]\n      }, \"spawners\": [{\"at\": -1, \"points\": {}}]",
+         "loc-9.json:14: pattern \"A\" spawner 1: \"at\" must lie on its tile"},
+        {"strip as text", "\"horde\": [[-9, 0, 18]]\n      }",
+         "\"horde\": [[-9, 0, 18]]\n      }, \"spawners\": [{\"at\": \"6\", \"points\": {}}]",
+         "loc-9.json:14: pattern \"A\" spawner 1: \"at\" must be a number"},
+        {"misspelt spawner member", "\"horde\": [[-9, 0, 18]]\n      }",
+         "\"horde\": [[-9, 0, 18]]\n      }, \"spawners\": [{\"at\": 6, \"dots\": {}}]",
+         "loc-9.json:14: unknown member \"dots\" in pattern \"A\" spawner 1"},
+        {"spawner without points", "\"horde\": [[-9, 0, 18]]\n      }",
+         "\"horde\": [[-9, 0, 18]]\n      }, \"spawners\": [{\"at\": 6}]",
+         "loc-9.json:14: pattern \"A\" spawner 1 has no \"points\""},
+        {"spawners not a list", "\"horde\": [[-9, 0, 18]]\n      }",
+         "\"horde\": [[-9, 0, 18]]\n      }, \"spawners\": {\"at\": 6}",
+         "loc-9.json:14: pattern \"A\": \"spawners\" must be a list"},
+        {"spawner point too far ahead", "\"horde\": [[-9, 0, 18]]\n      }",
+         "\"horde\": [[-9, 0, 18]]\n      }, \"spawners\": [{\"at\": 6, \"points\": {\"zombie\": [[0, 0, 25]]}}]",
+         "loc-9.json:14: pattern \"A\" spawner 1 zombie point 1 lies outside its tile"},
+        {"pattern without points or spawners",
+         "\"label\": \"Alley\",\n      \"points\": {\n        \"zombie\": [[-4, 0, 14], [4, 0, 17]],\n"
+         "        \"horde\": [[-9, 0, 18]]\n      }",
+         "\"label\": \"Alley\"", "loc-9.json:9: pattern \"A\" has no \"points\" and no \"spawners\""},
     };
     for (const ReaderCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,38 +191,54 @@ TEST(StreetTemplateReader, RefusesAFileOfAnotherStreet) {
     EXPECT_TRUE(game::StreetTemplate::Parse("loc-9.json", BASE, error, 9).has_value()) << error;
 }
 
-// The shipped streets: the same strip of six tiles A B C A B C, each street with its own palette.
+// The shipped streets: the same strip of six tiles A B C A B C, each tile with seven spawner strips, each
+// street with its own palette.
 struct ShippedPoint {
     game::PointType type;
-    engine::Vector3 position;
+    engine::Vector3 position;  // on the tile
+    float strip;               // the spawner strip that sends it
 };
 
 TEST(StreetTemplateReader, ShippedStreetsMatchTheDocumentedLayout) {
     using game::PointType;
     const std::vector<std::pair<std::string, std::vector<ShippedPoint>>> patterns = {
         {"A",
-         {{PointType::Zombie, {-4.0f, 0.0f, 14.0f}},
-          {PointType::Zombie, {-1.5f, 0.0f, 16.0f}},
-          {PointType::Zombie, {1.5f, 0.0f, 15.0f}},
-          {PointType::Zombie, {4.0f, 0.0f, 17.0f}},
-          {PointType::Zombie, {-3.0f, 0.0f, 20.0f}},
-          {PointType::Zombie, {3.0f, 0.0f, 21.0f}},
-          {PointType::Prop, {-5.5f, 0.0f, 10.0f}}}},
+         {{PointType::Zombie, {-3.5f, 0.0f, 10.0f}, 0.0f},
+          {PointType::Horde, {-9.0f, 0.0f, 12.5f}, 0.0f},
+          {PointType::Horde, {9.0f, 0.0f, 12.5f}, 0.0f},
+          {PointType::Boss, {0.0f, 0.0f, 11.5f}, 0.0f},
+          {PointType::Prop, {-5.5f, 0.0f, 10.0f}, 0.0f},
+          {PointType::Zombie, {2.5f, 0.0f, 10.5f}, 3.0f},
+          {PointType::Zombie, {4.0f, 0.0f, 15.0f}, 6.0f},
+          {PointType::Zombie, {1.5f, 0.0f, 22.0f}, 12.0f},
+          {PointType::Zombie, {-4.0f, 0.0f, 23.0f}, 15.0f},
+          {PointType::Zombie, {3.0f, 0.0f, 28.5f}, 18.0f},
+          {PointType::Zombie, {-1.0f, 0.0f, 30.0f}, 21.0f}}},
         {"B",
-         {{PointType::Zombie, {-3.0f, 0.0f, 15.0f}},
-          {PointType::Zombie, {0.0f, 0.0f, 17.0f}},
-          {PointType::Zombie, {3.0f, 0.0f, 15.0f}},
-          {PointType::Horde, {-9.0f, 0.0f, 18.0f}},
-          {PointType::Horde, {9.0f, 0.0f, 18.0f}},
-          {PointType::Gift, {0.0f, 0.8f, 12.0f}}}},
+         {{PointType::Zombie, {0.0f, 0.0f, 10.0f}, 0.0f},
+          {PointType::Horde, {-9.0f, 0.0f, 12.5f}, 0.0f},
+          {PointType::Horde, {9.0f, 0.0f, 12.5f}, 0.0f},
+          {PointType::Gift, {0.0f, 0.8f, 11.0f}, 0.0f},
+          {PointType::Zombie, {-3.0f, 0.0f, 11.0f}, 3.0f},
+          {PointType::Zombie, {3.5f, 0.0f, 16.5f}, 6.0f},
+          {PointType::Zombie, {-1.5f, 0.0f, 18.0f}, 9.0f},
+          {PointType::Zombie, {4.0f, 0.0f, 20.5f}, 12.0f},
+          {PointType::Zombie, {1.0f, 0.0f, 25.5f}, 18.0f},
+          {PointType::Zombie, {-4.5f, 0.0f, 31.5f}, 21.0f}}},
         {"C",
-         {{PointType::Zombie, {-4.0f, 0.0f, 16.0f}},
-          {PointType::Zombie, {4.0f, 0.0f, 16.0f}},
-          {PointType::Zombie, {0.0f, 0.0f, 19.0f}},
-          {PointType::Prop, {-1.0f, 0.0f, 11.0f}},
-          {PointType::Prop, {1.2f, 0.0f, 12.0f}},
-          {PointType::Boss, {0.0f, 0.0f, 23.0f}},
-          {PointType::Gift, {-4.5f, 0.8f, 8.0f}}}},
+         {{PointType::Zombie, {-4.0f, 0.0f, 9.0f}, 0.0f},
+          {PointType::Boss, {0.0f, 0.0f, 11.5f}, 0.0f},
+          {PointType::Prop, {-1.0f, 0.0f, 9.0f}, 0.0f},
+          {PointType::Prop, {1.2f, 0.0f, 10.0f}, 0.0f},
+          {PointType::Zombie, {4.0f, 0.0f, 13.0f}, 3.0f},
+          {PointType::Zombie, {-2.5f, 0.0f, 14.0f}, 6.0f},
+          {PointType::Gift, {-4.5f, 0.8f, 15.0f}, 6.0f},
+          {PointType::Zombie, {2.0f, 0.0f, 19.5f}, 9.0f},
+          {PointType::Zombie, {-3.0f, 0.0f, 21.5f}, 12.0f},
+          {PointType::Horde, {9.0f, 0.0f, 24.5f}, 12.0f},
+          {PointType::Horde, {-9.0f, 0.0f, 24.5f}, 12.0f},
+          {PointType::Zombie, {3.5f, 0.0f, 23.0f}, 15.0f},
+          {PointType::Zombie, {0.0f, 0.0f, 28.5f}, 18.0f}}},
     };
     const char* palettes[] = {"suburb", "downtown", "industrial", "night"};
     engine::Resources resources;
@@ -205,7 +268,8 @@ TEST(StreetTemplateReader, ShippedStreetsMatchTheDocumentedLayout) {
             for (const ShippedPoint& expected : points) {
                 bool found = false;
                 for (const game::StreetPoint& point : pattern->Points)
-                    found = found || (point.Type == expected.type && point.Position == expected.position);
+                    found = found || (point.Type == expected.type && point.Position == expected.position &&
+                                      point.Strip == expected.strip);
                 EXPECT_TRUE(found) << name << " lacks a point of kind " << static_cast<int>(expected.type);
             }
         }

@@ -137,7 +137,7 @@ TEST(ItemsWindow, TheBuggysShopListsItsFourRowsInBalanceOrderWithTheNextCarsPric
         rows.push_back(item->Param());
     EXPECT_EQ(rows, (std::vector<GameParamType>{GameParamType::Power, GameParamType::CriticalChance,
                                                 GameParamType::PassivePower, GameParamType::MaxOfflineTime}));
-    EXPECT_DOUBLE_EQ(shop.window->CarPrice(), 20000.0);
+    EXPECT_DOUBLE_EQ(shop.window->CarPrice(), 14000.0);
     EXPECT_DOUBLE_EQ(shop.window->GetProgress()->TargetValue(), 40.0) << "four rows capped at 10 each";
     EXPECT_FALSE(shop.window->IsCompleted());
     EXPECT_EQ(Label(shop.window->_fishLevelInfo), "Level 1");
@@ -218,8 +218,9 @@ TEST(ItemsWindow, ARowsButtonFollowsTheMoneyAndTheInfoLineFollowsTheStat) {
 
 TEST(ItemsWindow, TheAffordableRowCountIsTheItemsBadge) {
     Shop shop;
-    // The buggy's first levels cost 15 (gun), 40 (spikes), 25 (ram) and 60 (pipes).
-    for (const auto& [soft, rows] : std::vector<std::pair<double, int>>{{0, 0}, {15, 1}, {30, 2}, {45, 3}, {60, 4}}) {
+    // The buggy's first levels cost 15 (gun), 20 (spikes), 13 (ram) and 28 (pipes).
+    for (const auto& [soft, rows] :
+         std::vector<std::pair<double, int>>{{0, 0}, {13, 1}, {14, 1}, {15, 2}, {20, 3}, {27, 3}, {28, 4}}) {
         shop.SetSoft(soft);
         EXPECT_EQ(shop.window->GetUpgradeParam(), rows) << soft;
     }
@@ -341,14 +342,14 @@ TEST(ItemsWindow, TheNewCarButtonAsksForTheNextLevelUntilEveryRowIsCapped) {
     shop.window->UpdateStore();
     EXPECT_TRUE(shop.window->IsCompleted()) << "a rebuilt full shop is still full";
     EXPECT_EQ(shop.Param(GameParamType::ParamLevelCap).Level(), 2) << "and is not counted again";
-    shop.SetSoft(19999.0);
-    EXPECT_FALSE(newCar.Interactable()) << "the next car costs 20000";
+    shop.SetSoft(13999.0);
+    EXPECT_FALSE(newCar.Interactable()) << "the next car costs 14000";
     EXPECT_FALSE(shop.window->GetEvolution());
-    shop.SetSoft(20000.0);
+    shop.SetSoft(14000.0);
     EXPECT_TRUE(newCar.Interactable());
     EXPECT_TRUE(shop.window->GetEvolution());
     const std::string priceText = Label(shop.window->_upgradeFishText);
-    EXPECT_NE(priceText.find(game::PrettyPrint::ToFormattedString(20000.0)), std::string::npos) << priceText;
+    EXPECT_NE(priceText.find(game::PrettyPrint::ToFormattedString(14000.0)), std::string::npos) << priceText;
     EXPECT_NE(priceText.find("<sprite name=Soft>"), std::string::npos) << priceText;
 }
 
@@ -356,7 +357,7 @@ TEST(ItemsWindow, BuyingTheNextCarChangesTheBodyAndRestartsEveryRowAtLevelOne) {
     Shop shop;
     shop.OpenWindow();
     shop.CapEveryRow();
-    shop.SetSoft(20000.0 + 5.0);
+    shop.SetSoft(14000.0 + 5.0);
     game::CarModel& car = *shop.Model().Car();
     ASSERT_EQ(car.GetCarType(), game::CarType::Buggy);
     shop.Tap("ItemsWindow/UpgradeFishButton");
@@ -382,10 +383,10 @@ TEST(ItemsWindow, BuyingTheNextCarChangesTheBodyAndRestartsEveryRowAtLevelOne) {
     EXPECT_EQ(rows, (std::vector<GameParamType>{GameParamType::Power, GameParamType::CriticalChance,
                                                 GameParamType::PassivePower, GameParamType::MaxOfflineTime,
                                                 GameParamType::SpawnVictimDelay, GameParamType::SoldierLevel}));
-    EXPECT_DOUBLE_EQ(shop.Row(GameParamType::Power).GetItemPrice(), 1500.0) << "the pick-up's prices";
+    EXPECT_DOUBLE_EQ(shop.Row(GameParamType::Power).GetItemPrice(), 1100.0) << "the pick-up's prices";
     EXPECT_DOUBLE_EQ(shop.Row(GameParamType::Power).ItemProp()->Value(), 30.0)
         << "and its stats: a new car never shoots weaker";
-    EXPECT_DOUBLE_EQ(shop.window->CarPrice(), 3000000.0);
+    EXPECT_DOUBLE_EQ(shop.window->CarPrice(), 2250000.0);
     EXPECT_FALSE(shop.window->IsCompleted());
     EXPECT_FALSE(shop.window->_upgradeFishButton->Interactable());
     EXPECT_EQ(Label(shop.window->_fishLevelInfo), "Level 2");
