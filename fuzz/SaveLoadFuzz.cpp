@@ -1,7 +1,7 @@
 // Any text found under the save's key when the game starts: the game boots headless through its loader,
 // plays half a second with taps on the street and closes, without a crash or a sanitizer report. A save
-// that reads is backed up as it was found and the game then stores a save that reads again; a damaged one
-// is kept, byte for byte, before anything is written over it. Either way the loader finishes.
+// that reads becomes the newest backup as it was found, and the game then stores a save that reads again;
+// a damaged one is kept, byte for byte, before anything is written over it. Either way the loader finishes.
 //
 // The balance and the texts are read from the assets once and handed to every session, so each input
 // costs one boot of the scene and its frames.
@@ -76,11 +76,15 @@ struct SharedAssets {
     }
 };
 
-std::string Durable(const engine::MemoryPreferenceMedium& medium, std::string_view key) {
-    for (const auto& [name, value] : medium.Durable()) {
+std::string Held(const engine::PreferenceEntries& entries, std::string_view key) {
+    for (const auto& [name, value] : entries) {
         if (name == key) return value;
     }
     return {};
+}
+
+std::string Durable(const engine::MemoryPreferenceMedium& medium, std::string_view key) {
+    return Held(medium.Durable(), key);
 }
 
 }  // namespace
@@ -128,7 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game::ContextScope scope(session.GetContext());
         switch (outcome) {
             case game::SaveLoadOutcome::Loaded: {
-                if (Durable(medium, game::GameSave::KEY_BACKUP) != save) std::abort();
+                // The save that read is the newest backup, as it was found.
+                if (medium.Backups().empty() || Held(medium.Backups().front().entries, game::GameSave::KEY) != save)
+                    std::abort();
                 // What the game stored on closing is a save the next start reads.
                 std::string error;
                 const std::string stored = Durable(medium, game::GameSave::KEY);
@@ -137,6 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case game::SaveLoadOutcome::RestoredFromBackup:
             case game::SaveLoadOutcome::LostDamaged:
+            case game::SaveLoadOutcome::LostGamePart:
                 if (Durable(medium, game::GameSave::KEY_CORRUPT) != save) std::abort();
                 break;
             case game::SaveLoadOutcome::Fresh:  // the key is there, even when its text is empty
