@@ -24,25 +24,76 @@ constexpr std::uint32_t LARGEST_EM = 16384;
 constexpr int DEEPEST_PARTS = 16;
 constexpr std::uint64_t MOST_POINTS = 1u << 18;
 // The reader keeps outline coordinates in 16 bits; a part's placement must keep them there.
-constexpr double LARGEST_COORDINATE = 32766.0;
+constexpr float LARGEST_COORDINATE = 32767.0f;
 
-/// What the outline check has learned of one glyph: where its points may lie, how many outline points the
-/// reader makes for it and how deep its parts nest.
-struct Outline {
-    enum class State { Unseen, Visiting, Done };
-    State state = State::Unseen;
-    double minX = 0.0;
-    double maxX = 0.0;
-    double minY = 0.0;
-    double maxY = 0.0;
-    std::uint64_t points = 0;
-    int depth = 0;
+/// Outline coordinates from the least to the greatest, in font units; empty until a point is included.
+struct Box {
+    std::int32_t minX = 0;
+    std::int32_t maxX = -1;
+    std::int32_t minY = 0;
+    std::int32_t maxY = -1;
 
-    void Include(double x, double y) {
+    bool Empty() const { return maxX < minX; }
+    void Include(std::int32_t x, std::int32_t y) {
+        if (Empty()) {
+            minX = maxX = x;
+            minY = maxY = y;
+            return;
+        }
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
+    }
+    void Include(const Box& other) {
+        if (other.Empty()) return;
+        Include(other.minX, other.minY);
+        Include(other.maxX, other.maxY);
+    }
+    bool Inside(const Box& outer) const {
+        return Empty() ||
+               (!outer.Empty() && minX >= outer.minX && maxX <= outer.maxX && minY >= outer.minY && maxY <= outer.maxY);
+    }
+};
+
+/// What the outline check has learned of one glyph: where its drawn points lie, where every coordinate the
+/// reader stores for it lies (a straight segment's unused control point is the origin, moved with its part),
+/// how many outline points the reader makes for it and how deep its parts nest.
+struct Outline {
+    enum class State { Unseen, Visiting, Done };
+    State state = State::Unseen;
+    Box drawn;
+    Box stored;
+    std::uint64_t points = 0;
+    int depth = 0;
+};
+
+/// Where a part's points land, computed in the reader's own single-precision steps and truncated as it
+/// truncates them: each step rounds monotonically, so a box's corners bound all of its points.
+struct Placement {
+    float matrix[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    float offsetX = 0.0f;
+    float offsetY = 0.0f;
+
+    // False when a point would leave the reader's 16-bit coordinates.
+    bool Place(const Box& box, Box& out) const {
+        if (box.Empty()) return true;
+        const auto lengthX =
+            static_cast<float>(std::sqrt(static_cast<double>(matrix[0] * matrix[0] + matrix[1] * matrix[1])));
+        const auto lengthY =
+            static_cast<float>(std::sqrt(static_cast<double>(matrix[2] * matrix[2] + matrix[3] * matrix[3])));
+        for (const std::int32_t cornerX : {box.minX, box.maxX}) {
+            for (const std::int32_t cornerY : {box.minY, box.maxY}) {
+                const auto x = static_cast<float>(cornerX);
+                const auto y = static_cast<float>(cornerY);
+                const float placedX = lengthX * (matrix[0] * x + matrix[2] * y + offsetX);
+                const float placedY = lengthY * (matrix[1] * x + matrix[3] * y + offsetY);
+                if (!(std::fabs(placedX) < LARGEST_COORDINATE) || !(std::fabs(placedY) < LARGEST_COORDINATE))
+                    return false;
+                out.Include(static_cast<std::int32_t>(placedX), static_cast<std::int32_t>(placedY));
+            }
+        }
+        return true;
     }
 };
 
@@ -312,6 +363,16 @@ private:
         return true;
     }
 
+    // The box a glyph's header gives, which the glyph's bitmap is sized from.
+    Box HeaderBox(std::uint64_t start) const {
+        Box box;
+        box.minX = static_cast<std::int16_t>(_bytes.U16(start + 2));
+        box.minY = static_cast<std::int16_t>(_bytes.U16(start + 4));
+        box.maxX = static_cast<std::int16_t>(_bytes.U16(start + 6));
+        box.maxY = static_cast<std::int16_t>(_bytes.U16(start + 8));
+        return box;
+    }
+
     std::string GlyphName(std::uint32_t glyph) const { return "glyph " + std::to_string(glyph); }
 
     bool GlyphOutline(std::uint32_t glyph, std::uint32_t root, int depth) {
@@ -397,10 +458,14 @@ private:
                 if (axis == 0) {
                     xs[static_cast<std::size_t>(i)] = kept;
                 } else {
-                    outline.Include(xs[static_cast<std::size_t>(i)], kept);
+                    outline.drawn.Include(xs[static_cast<std::size_t>(i)], kept);
                 }
             }
         }
+        // The glyph's bitmap is sized from the box in its header; the rasteriser cannot take points outside it.
+        if (!outline.drawn.Inside(HeaderBox(start))) return Fail(GlyphName(glyph) + " has points outside its box");
+        outline.stored = outline.drawn;
+        outline.stored.Include(0, 0);
         // The reader makes room for a point each and two more per contour.
         outline.points = points + 2 * contours;
         return true;
@@ -411,10 +476,9 @@ private:
     bool PartsOutline(std::uint32_t glyph, std::uint64_t start, std::uint64_t end, std::uint32_t root, int depth) {
         const std::string cut = GlyphName(glyph) + "'s parts run past its end";
         std::uint64_t at = start + 10;
-        double minX = 0.0;
-        double maxX = 0.0;
-        double minY = 0.0;
-        double maxY = 0.0;
+        Box drawn;
+        Box stored;
+        stored.Include(0, 0);
         std::uint64_t points = 0;
         int deepest = 0;
         for (bool more = true; more;) {
@@ -424,22 +488,21 @@ private:
             at += 4;
             if ((flags & 2) == 0)
                 return Fail(GlyphName(glyph) + " places a part by matching points, which the reader cannot draw");
-            double offsetX = 0.0;
-            double offsetY = 0.0;
+            Placement placement;
+            float* matrix = placement.matrix;
             if ((flags & 1) != 0) {
                 if (at + 4 > end) return Fail(cut);
-                offsetX = static_cast<std::int16_t>(_bytes.U16(at));
-                offsetY = static_cast<std::int16_t>(_bytes.U16(at + 2));
+                placement.offsetX = static_cast<std::int16_t>(_bytes.U16(at));
+                placement.offsetY = static_cast<std::int16_t>(_bytes.U16(at + 2));
                 at += 4;
             } else {
                 if (at + 2 > end) return Fail(cut);
-                offsetX = static_cast<std::int8_t>(_bytes.U16(at) >> 8);
-                offsetY = static_cast<std::int8_t>(_bytes.U16(at) & 0xff);
+                placement.offsetX = static_cast<std::int8_t>(_bytes.U16(at) >> 8);
+                placement.offsetY = static_cast<std::int8_t>(_bytes.U16(at) & 0xff);
                 at += 2;
             }
-            double matrix[4] = {1.0, 0.0, 0.0, 1.0};
             auto scale = [&](std::uint64_t position) {
-                return static_cast<double>(static_cast<std::int16_t>(_bytes.U16(position))) / 16384.0;
+                return static_cast<float>(static_cast<std::int16_t>(_bytes.U16(position))) / 16384.0f;
             };
             if ((flags & 8) != 0) {
                 if (at + 2 > end) return Fail(cut);
@@ -469,24 +532,14 @@ private:
             points += child.points;
             if (points > MOST_POINTS) return Fail(GlyphName(glyph) + " is made of too many outline points");
             // The reader scales the part's points by the lengths of the matrix's columns as well.
-            const double lengthX = std::sqrt(matrix[0] * matrix[0] + matrix[1] * matrix[1]);
-            const double lengthY = std::sqrt(matrix[2] * matrix[2] + matrix[3] * matrix[3]);
-            for (const double x : {child.minX, child.maxX}) {
-                for (const double y : {child.minY, child.maxY}) {
-                    const double placedX = lengthX * (matrix[0] * x + matrix[2] * y + offsetX);
-                    const double placedY = lengthY * (matrix[1] * x + matrix[3] * y + offsetY);
-                    if (std::fabs(placedX) > LARGEST_COORDINATE || std::fabs(placedY) > LARGEST_COORDINATE)
-                        return Fail(GlyphName(glyph) + " places a part outside the coordinates the reader keeps");
-                    minX = std::min(minX, placedX);
-                    maxX = std::max(maxX, placedX);
-                    minY = std::min(minY, placedY);
-                    maxY = std::max(maxY, placedY);
-                }
-            }
+            if (!placement.Place(child.stored, stored) || !placement.Place(child.drawn, drawn))
+                return Fail(GlyphName(glyph) + " places a part outside the coordinates the reader keeps");
         }
+        if (!drawn.Inside(HeaderBox(start))) return Fail(GlyphName(glyph) + " places a part outside its box");
         Outline& outline = _outlines[glyph];
-        outline.Include(minX, minY);
-        outline.Include(maxX, maxY);
+        outline.drawn = drawn;
+        outline.stored = stored;
+        outline.stored.Include(drawn);
         outline.points = points;
         outline.depth = deepest;
         return true;

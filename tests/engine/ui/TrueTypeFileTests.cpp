@@ -217,6 +217,24 @@ std::vector<std::uint32_t> GlyphsWith(const std::string& b, bool parts, std::siz
     return found;
 }
 
+// Whether any glyph of the font is made with `glyph` as a part.
+bool UsedAsAPart(const std::string& b, std::uint32_t glyph) {
+    const std::vector<std::size_t> starts = GlyphStarts(b);
+    for (std::uint32_t g = 0; g + 1 < starts.size(); ++g) {
+        if (starts[g + 1] == starts[g] || (U16(b, starts[g]) & 0x8000) == 0) continue;
+        std::size_t at = starts[g] + 10;
+        for (bool more = true; more;) {
+            const std::uint32_t flags = U16(b, at);
+            if (U16(b, at + 2) == glyph) return true;
+            const std::size_t offsets = (flags & 1) != 0 ? 4 : 2;
+            const std::size_t scale = (flags & 8) != 0 ? 2 : (flags & 0x40) != 0 ? 4 : (flags & 0x80) != 0 ? 8 : 0;
+            at += 4 + offsets + scale;
+            more = (flags & 0x20) != 0;
+        }
+    }
+    return false;
+}
+
 struct Part {
     std::uint32_t flags = 0x0003;  // word offsets, read as x and y
     std::uint32_t glyph = 0;
@@ -224,8 +242,19 @@ struct Part {
     std::uint32_t dy = 0;
 };
 
-// Rewrites the parts of `glyph` (one made of parts) with word offsets; the bytes after them are left alone.
+void SetBox(std::string& b, std::uint32_t glyph, std::uint32_t minX, std::uint32_t minY, std::uint32_t maxX,
+            std::uint32_t maxY) {
+    const std::size_t at = GlyphStarts(b)[glyph];
+    Put16(b, at + 2, minX);
+    Put16(b, at + 4, minY);
+    Put16(b, at + 6, maxX);
+    Put16(b, at + 8, maxY);
+}
+
+// Rewrites the parts of `glyph` (one made of parts) with word offsets, in a box as large as the coordinates
+// go; the bytes after them are left alone.
 void SetParts(std::string& b, std::uint32_t glyph, const std::vector<Part>& parts) {
+    SetBox(b, glyph, 0x8001, 0x8001, 0x7fff, 0x7fff);
     std::size_t at = GlyphStarts(b)[glyph] + 10;
     ASSERT_LE(at + 8 * parts.size(), GlyphStarts(b)[glyph + 1]) << "the parts fit in glyph " << glyph;
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -243,6 +272,7 @@ void SetOnePoint(std::string& b, std::uint32_t glyph, std::uint8_t flag) {
     const std::size_t at = GlyphStarts(b)[glyph];
     ASSERT_LE(at + 19, GlyphStarts(b)[glyph + 1]) << "one point fits in glyph " << glyph;
     Put16(b, at, 1);
+    SetBox(b, glyph, 100, 100, 100, 100);
     Put16(b, at + 10, 0);  // the contour ends at the first point
     Put16(b, at + 12, 0);  // no instructions
     b[at + 14] = static_cast<char>(flag);
@@ -260,7 +290,10 @@ TEST(TrueTypeFile, RefusesAnEmSizeOrAnOutlineTheReaderCannotFollow) {
     const std::uint32_t head = d.at("head").offset;
     const std::vector<std::size_t> starts = GlyphStarts(shipped);
     const std::vector<std::uint32_t> simple = GlyphsWith(shipped, false, 16);
-    const std::vector<std::uint32_t> composite = GlyphsWith(shipped, true, 26);
+    std::vector<std::uint32_t> composite;
+    for (const std::uint32_t glyph : GlyphsWith(shipped, true, 26)) {
+        if (!UsedAsAPart(shipped, glyph)) composite.push_back(glyph);
+    }
     ASSERT_FALSE(simple.empty());
     ASSERT_GE(composite.size(), 20u);
     const std::uint32_t letter = simple[0];
@@ -288,6 +321,23 @@ TEST(TrueTypeFile, RefusesAnEmSizeOrAnOutlineTheReaderCannotFollow) {
         {"a last contour of one point off the curve", [&](std::string& b) { SetOnePoint(b, letter, 0x00); },
          "glyph " + std::to_string(letter) + "'s last contour starts off the curve with no point after it"},
         {"a last contour of one point on the curve", [&](std::string& b) { SetOnePoint(b, letter, 0x01); }, ""},
+        {"a point outside the glyph's box",
+         [&](std::string& b) { Put16(b, starts[letter] + 6, U16(b, starts[letter] + 6) - 1); },
+         "glyph " + std::to_string(letter) + " has points outside its box"},
+        {"a part outside the glyph's box",
+         [&](std::string& b) {
+             SetParts(b, whole, {{0x0003, letter, 0, 0}});
+             SetBox(b, whole, U16(b, starts[letter] + 2), U16(b, starts[letter] + 4), U16(b, starts[letter] + 6),
+                    U16(b, starts[letter] + 8) - 1);
+         },
+         name + " places a part outside its box"},
+        {"a part just inside the glyph's box",
+         [&](std::string& b) {
+             SetParts(b, whole, {{0x0003, letter, 0, 0}});
+             SetBox(b, whole, U16(b, starts[letter] + 2), U16(b, starts[letter] + 4), U16(b, starts[letter] + 6),
+                    U16(b, starts[letter] + 8));
+         },
+         ""},
         {"a glyph made of itself",
          [&](std::string& b) {
              SetParts(b, whole, {{0x0003, whole, 0, 0}});
