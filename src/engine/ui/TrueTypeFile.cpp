@@ -167,8 +167,8 @@ public:
         const std::uint32_t em = _bytes.U16(head.offset + 18);
         if (em == 0) return Fail("the font has no em size");
         if (em < SMALLEST_EM || em > LARGEST_EM) {
-            return Fail("the font's em size of " + std::to_string(em) + " units is outside " +
-                        std::to_string(SMALLEST_EM) + " to " + std::to_string(LARGEST_EM));
+            return Fail("the font's em size of " + std::to_string(em) + " is outside " + std::to_string(SMALLEST_EM) +
+                        " to " + std::to_string(LARGEST_EM) + " units");
         }
         const std::uint32_t locaFormat = _bytes.U16(head.offset + 50);
         if (locaFormat > 1) return Fail("the head table names an unknown glyph location format");

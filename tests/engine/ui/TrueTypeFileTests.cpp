@@ -307,9 +307,9 @@ TEST(TrueTypeFile, RefusesAnEmSizeOrAnOutlineTheReaderCannotFollow) {
     const Case cases[] = {
         {"no em size", [&](std::string& b) { Put16(b, head + 18, 0); }, "the font has no em size"},
         {"an em too small to draw", [&](std::string& b) { Put16(b, head + 18, 8); },
-         "the font's em size of 8 units is outside 16 to 16384"},
+         "the font's em size of 8 is outside 16 to 16384 units"},
         {"an em larger than fonts use", [&](std::string& b) { Put16(b, head + 18, 30000); },
-         "the font's em size of 30000 units is outside 16 to 16384"},
+         "the font's em size of 30000 is outside 16 to 16384 units"},
         {"the smallest em", [&](std::string& b) { Put16(b, head + 18, 16); }, ""},
         {"the largest em", [&](std::string& b) { Put16(b, head + 18, 16384); }, ""},
         {"instructions past the outline",
