@@ -179,8 +179,7 @@ public:
             !CharacterMap(cmap))
             return false;
         if (hasKern && !Kerning(kern)) return false;
-        // The reader walks the positioning table's own offsets; here only its header is vouched for.
-        if (hasGpos && gpos.length < 10) return Fail("the GPOS table is too short");
+        if (hasGpos && !Positioning(gpos)) return false;
 
         fontOffset = static_cast<int>(start);
         glyphCount = static_cast<int>(glyphs);
@@ -336,6 +335,88 @@ private:
             if (rangeOffset == 0 || first > last) continue;
             if (!inside(rangeOffsets + 2 * i + rangeOffset, 2 * (last - first) + 2))
                 return Fail("the Unicode character map's glyph array runs past the cmap table");
+        }
+        return true;
+    }
+
+    // The positioning table as the reader walks it for kerning: every lookup's header, and for pair
+    // adjustments each subtable's coverage, then its pair sets or its class definitions and class matrix.
+    bool Positioning(const Table& gpos) {
+        if (gpos.length < 10) return Fail("the GPOS table is too short");
+        // Other versions the reader leaves alone.
+        if (_bytes.U16(gpos.offset) != 1 || _bytes.U16(gpos.offset + 2) != 0) return true;
+        const std::uint64_t end = gpos.length;  // offsets below are relative to the GPOS table
+        auto inside = [end](std::uint64_t position, std::uint64_t count) {
+            return position <= end && count <= end - position;
+        };
+        auto u16 = [&](std::uint64_t position) {
+            return static_cast<std::uint64_t>(_bytes.U16(gpos.offset + position));
+        };
+        const std::string cut = "the GPOS table's kerning runs past its end";
+        const std::uint64_t lookups = u16(8);
+        if (!inside(lookups, 2) || !inside(lookups + 2, 2 * u16(lookups))) return Fail(cut);
+        for (std::uint64_t i = 0; i < u16(lookups); ++i) {
+            const std::uint64_t lookup = lookups + u16(lookups + 2 + 2 * i);
+            if (!inside(lookup, 6)) return Fail(cut);
+            if (u16(lookup) != 2) continue;
+            const std::uint64_t subtables = u16(lookup + 4);
+            if (!inside(lookup + 6, 2 * subtables)) return Fail(cut);
+            for (std::uint64_t j = 0; j < subtables; ++j) {
+                if (!PairAdjustment(lookup + u16(lookup + 6 + 2 * j), inside, u16, cut)) return false;
+            }
+        }
+        return true;
+    }
+
+    // The glyph's place in the coverage is read first; a pair set is then looked up by that place before the
+    // reader compares it with the count of pair sets, so every place the coverage gives must name one.
+    template <class Inside, class U16>
+    bool PairAdjustment(std::uint64_t at, const Inside& inside, const U16& u16, const std::string& cut) {
+        if (!inside(at, 4)) return Fail(cut);
+        const std::uint64_t coverage = at + u16(at + 2);
+        if (!inside(coverage, 4)) return Fail(cut);
+        const std::uint64_t coverageFormat = u16(coverage);
+        const std::uint64_t entries = u16(coverage + 2);
+        std::uint64_t places = 0;  // one past the greatest place the coverage gives
+        if (coverageFormat == 1) {
+            if (!inside(coverage + 4, 2 * entries)) return Fail(cut);
+            places = entries;
+        } else if (coverageFormat == 2) {
+            if (!inside(coverage + 4, 6 * entries)) return Fail(cut);
+            for (std::uint64_t k = 0; k < entries; ++k) {
+                const std::uint64_t range = coverage + 4 + 6 * k;
+                const std::uint64_t first = u16(range);
+                const std::uint64_t last = u16(range + 2);
+                if (last >= first) places = std::max(places, u16(range + 4) + last - first + 1);
+            }
+        } else {
+            return true;  // the reader finds no glyph in it
+        }
+        if (places == 0) return true;
+        if (!inside(at, 8)) return Fail(cut);
+        // Only advances of the first glyph are read; other value formats the reader skips.
+        if (u16(at + 4) != 4 || u16(at + 6) != 0) return true;
+        const std::uint64_t format = u16(at);
+        if (format == 1) {
+            if (!inside(at, 10)) return Fail(cut);
+            const std::uint64_t pairSets = u16(at + 8);
+            if (places > pairSets) return Fail("the GPOS table's kerning covers glyphs it has no pairs for");
+            if (!inside(at + 10, 2 * pairSets)) return Fail(cut);
+            for (std::uint64_t k = 0; k < pairSets; ++k) {
+                const std::uint64_t pairs = at + u16(at + 10 + 2 * k);
+                if (!inside(pairs, 2) || !inside(pairs + 2, 4 * u16(pairs))) return Fail(cut);
+            }
+        } else if (format == 2) {
+            if (!inside(at, 16)) return Fail(cut);
+            for (const std::uint64_t classes : {at + u16(at + 8), at + u16(at + 10)}) {
+                if (!inside(classes, 2)) return Fail(cut);
+                const std::uint64_t classFormat = u16(classes);
+                if (classFormat == 1 && (!inside(classes, 6) || !inside(classes + 6, 2 * u16(classes + 4))))
+                    return Fail(cut);
+                if (classFormat == 2 && (!inside(classes, 4) || !inside(classes + 4, 6 * u16(classes + 2))))
+                    return Fail(cut);
+            }
+            if (!inside(at + 16, 2 * u16(at + 12) * u16(at + 14))) return Fail(cut);
         }
         return true;
     }

@@ -266,6 +266,23 @@ void SetParts(std::string& b, std::uint32_t glyph, const std::vector<Part>& part
     }
 }
 
+// The shipped font's last positioning lookup, which holds its kerning by classes, and that lookup's first
+// subtable, both as places in the file.
+struct Kerning {
+    std::size_t lookup = 0;
+    std::size_t subtable = 0;
+};
+Kerning PairKerning(const std::string& b) {
+    const std::size_t gpos = Directory(b).at("GPOS").offset;
+    const std::size_t lookups = gpos + U16(b, gpos + 8);
+    Kerning kerning;
+    kerning.lookup = lookups + U16(b, lookups + 2 + 2 * (U16(b, lookups) - 1));
+    kerning.subtable = kerning.lookup + U16(b, kerning.lookup + 6);
+    EXPECT_EQ(U16(b, kerning.lookup), 2u) << "the last lookup adjusts pairs";
+    EXPECT_EQ(U16(b, kerning.subtable), 2u) << "by classes";
+    return kerning;
+}
+
 // Rewrites the simple outline of `glyph` as one contour of one point, at (100, 100), with `flag` (on the curve
 // or not, coordinates as words).
 void SetOnePoint(std::string& b, std::uint32_t glyph, std::uint8_t flag) {
@@ -338,6 +355,15 @@ TEST(TrueTypeFile, RefusesAnEmSizeOrAnOutlineTheReaderCannotFollow) {
                     U16(b, starts[letter] + 8));
          },
          ""},
+        {"kerning lookups with more subtables than bytes",
+         [&](std::string& b) { Put16(b, PairKerning(b).lookup + 4, 0xffff); },
+         "the GPOS table's kerning runs past its end"},
+        {"a kerning class matrix larger than its table",
+         [&](std::string& b) { Put16(b, PairKerning(b).subtable + 12, 0xffff); },
+         "the GPOS table's kerning runs past its end"},
+        {"kerning classes placed past the table",
+         [&](std::string& b) { Put16(b, PairKerning(b).subtable + 10, 0xfff0); },
+         "the GPOS table's kerning runs past its end"},
         {"a glyph made of itself",
          [&](std::string& b) {
              SetParts(b, whole, {{0x0003, whole, 0, 0}});
