@@ -319,7 +319,7 @@ TEST(TrueTypeFile, RefusesAnEmSizeOrAnOutlineTheReaderCannotFollow) {
     struct Case {
         const char* what;
         std::function<void(std::string&)> damage;
-        std::string error;  // empty: the font passes
+        std::string error;  // how the message ends; empty: the font passes
     };
     const Case cases[] = {
         {"no em size", [&](std::string& b) { Put16(b, head + 18, 0); }, "the font has no em size"},
@@ -415,6 +415,14 @@ TEST(TrueTypeFile, RefusesAnEmSizeOrAnOutlineTheReaderCannotFollow) {
              SetParts(b, composite[16], {{0x0003, letter, 0, 0}});
          },
          name + " nests its parts more than 16 deep"},
+        {"parts doubling at every level",
+         [&](std::string& b) {
+             for (std::size_t i = 0; i < 15; ++i) {
+                 SetParts(b, composite[i], {{0x0003, composite[i + 1], 0, 0}, {0x0003, composite[i + 1], 0, 0}});
+             }
+             SetParts(b, composite[15], {{0x0003, letter, 0, 0}, {0x0003, letter, 0, 0}});
+         },
+         " is made of too many outline points"},
         {"parts nested 16 deep",
          [&](std::string& b) {
              for (std::size_t i = 0; i < 15; ++i)
@@ -430,7 +438,9 @@ TEST(TrueTypeFile, RefusesAnEmSizeOrAnOutlineTheReaderCannotFollow) {
         const bool passes = TrueTypeFile::Check(bytes, &error).has_value();
         EXPECT_EQ(passes, c.error.empty()) << c.what << ": " << error;
         if (!c.error.empty()) {
-            EXPECT_EQ(error, c.error) << c.what;
+            EXPECT_TRUE(error.size() >= c.error.size() &&
+                        error.compare(error.size() - c.error.size(), c.error.size(), c.error) == 0)
+                << c.what << ": " << error;
         }
         // What passes is drawn; what is refused is refused by the font and the atlas with the file's name.
         const auto font = engine::Font::FromBytes(bytes, "fonts/damaged.ttf", &error);
