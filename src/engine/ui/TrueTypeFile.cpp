@@ -1,46 +1,20 @@
 #include "engine/ui/TrueTypeFile.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
+
+#include "engine/ui/TrueTypeBytes.h"
+#include "engine/ui/TrueTypeOutlines.h"
 
 namespace engine {
 
 namespace true_type_detail {
 
-/// A table of the file: where it starts and how long it is, both already known to lie in the file.
-struct Table {
-    std::uint64_t offset = 0;
-    std::uint64_t length = 0;
-};
-
-/// Big-endian reads that never leave the bytes; a read past the end gives 0 and the check that asked
-/// for it has already failed, since every check bounds its reads first.
-class Bytes {
-public:
-    explicit Bytes(std::string_view bytes) : _bytes(bytes) {}
-
-    std::uint64_t Size() const { return _bytes.size(); }
-    bool Has(std::uint64_t position, std::uint64_t count) const {
-        return position <= Size() && count <= Size() - position;
-    }
-    std::uint32_t U16(std::uint64_t position) const {
-        if (!Has(position, 2)) return 0;
-        return (Byte(position) << 8) | Byte(position + 1);
-    }
-    std::uint32_t U32(std::uint64_t position) const {
-        if (!Has(position, 4)) return 0;
-        return (Byte(position) << 24) | (Byte(position + 1) << 16) | (Byte(position + 2) << 8) | Byte(position + 3);
-    }
-    bool TagIs(std::uint64_t position, const char* tag) const {
-        return Has(position, 4) && _bytes.substr(static_cast<std::size_t>(position), 4) == std::string_view(tag, 4);
-    }
-
-private:
-    std::uint32_t Byte(std::uint64_t position) const {
-        return static_cast<unsigned char>(_bytes[static_cast<std::size_t>(position)]);
-    }
-
-    std::string_view _bytes;
-};
+// The em sizes the game's text scales from: below 16 units a glyph cannot be drawn sensibly, and the largest
+// em square fonts use is 16384 units.
+constexpr std::uint32_t SMALLEST_EM = 16;
+constexpr std::uint32_t LARGEST_EM = 16384;
 
 class Checker {
 public:
@@ -79,17 +53,22 @@ public:
             return false;
 
         if (head.length < 54) return Fail("the head table is too short (" + std::to_string(head.length) + " bytes)");
-        if (_bytes.U16(head.offset + 18) == 0) return Fail("the font has no em size");
+        const std::uint32_t em = _bytes.U16(head.offset + 18);
+        if (em == 0) return Fail("the font has no em size");
+        if (em < SMALLEST_EM || em > LARGEST_EM) {
+            return Fail("the font's em size of " + std::to_string(em) + " is outside " + std::to_string(SMALLEST_EM) +
+                        " to " + std::to_string(LARGEST_EM) + " units");
+        }
         const std::uint32_t locaFormat = _bytes.U16(head.offset + 50);
         if (locaFormat > 1) return Fail("the head table names an unknown glyph location format");
         if (maxp.length < 6) return Fail("the maxp table is too short");
         const std::uint32_t glyphs = _bytes.U16(maxp.offset + 4);
         if (glyphs == 0) return Fail("the font has no glyphs");
-        if (!Metrics(hhea, hmtx, glyphs) || !Locations(loca, glyf, glyphs, locaFormat) || !CharacterMap(cmap))
+        if (!Metrics(hhea, hmtx, glyphs) || !Locations(loca, glyf, glyphs, locaFormat) || !Outlines(glyf) ||
+            !CharacterMap(cmap))
             return false;
         if (hasKern && !Kerning(kern)) return false;
-        // The reader walks the positioning table's own offsets; here only its header is vouched for.
-        if (hasGpos && gpos.length < 10) return Fail("the GPOS table is too short");
+        if (hasGpos && !Positioning(gpos)) return false;
 
         fontOffset = static_cast<int>(start);
         glyphCount = static_cast<int>(glyphs);
@@ -151,6 +130,7 @@ private:
         if (entrySize * (static_cast<std::uint64_t>(glyphs) + 1) > loca.length)
             return Fail("the loca table is too short for " + std::to_string(glyphs) + " glyphs");
         std::uint64_t before = 0;
+        _locations.assign(static_cast<std::size_t>(glyphs) + 1, 0);
         for (std::uint64_t i = 0; i <= glyphs; ++i) {
             const std::uint64_t at = loca.offset + i * entrySize;
             const std::uint64_t location =
@@ -158,6 +138,7 @@ private:
             if (location < before || location > glyf.length)
                 return Fail("glyph " + std::to_string(i) + " lies outside the glyf table");
             before = location;
+            _locations[static_cast<std::size_t>(i)] = location;
         }
         return true;
     }
@@ -247,6 +228,94 @@ private:
         return true;
     }
 
+    // The positioning table as the reader walks it for kerning: every lookup's header, and for pair
+    // adjustments each subtable's coverage, then its pair sets or its class definitions and class matrix.
+    bool Positioning(const Table& gpos) {
+        if (gpos.length < 10) return Fail("the GPOS table is too short");
+        // Other versions the reader leaves alone.
+        if (_bytes.U16(gpos.offset) != 1 || _bytes.U16(gpos.offset + 2) != 0) return true;
+        const std::uint64_t end = gpos.length;  // offsets below are relative to the GPOS table
+        auto inside = [end](std::uint64_t position, std::uint64_t count) {
+            return position <= end && count <= end - position;
+        };
+        auto u16 = [&](std::uint64_t position) {
+            return static_cast<std::uint64_t>(_bytes.U16(gpos.offset + position));
+        };
+        const std::string cut = "the GPOS table's kerning runs past its end";
+        const std::uint64_t lookups = u16(8);
+        if (!inside(lookups, 2) || !inside(lookups + 2, 2 * u16(lookups))) return Fail(cut);
+        for (std::uint64_t i = 0; i < u16(lookups); ++i) {
+            const std::uint64_t lookup = lookups + u16(lookups + 2 + 2 * i);
+            if (!inside(lookup, 6)) return Fail(cut);
+            if (u16(lookup) != 2) continue;
+            const std::uint64_t subtables = u16(lookup + 4);
+            if (!inside(lookup + 6, 2 * subtables)) return Fail(cut);
+            for (std::uint64_t j = 0; j < subtables; ++j) {
+                if (!PairAdjustment(lookup + u16(lookup + 6 + 2 * j), inside, u16, cut)) return false;
+            }
+        }
+        return true;
+    }
+
+    // The glyph's place in the coverage is read first; a pair set is then looked up by that place before the
+    // reader compares it with the count of pair sets, so every place the coverage gives must name one.
+    template <class Inside, class U16>
+    bool PairAdjustment(std::uint64_t at, const Inside& inside, const U16& u16, const std::string& cut) {
+        if (!inside(at, 4)) return Fail(cut);
+        const std::uint64_t coverage = at + u16(at + 2);
+        if (!inside(coverage, 4)) return Fail(cut);
+        const std::uint64_t coverageFormat = u16(coverage);
+        const std::uint64_t entries = u16(coverage + 2);
+        std::uint64_t places = 0;  // one past the greatest place the coverage gives
+        if (coverageFormat == 1) {
+            if (!inside(coverage + 4, 2 * entries)) return Fail(cut);
+            places = entries;
+        } else if (coverageFormat == 2) {
+            if (!inside(coverage + 4, 6 * entries)) return Fail(cut);
+            for (std::uint64_t k = 0; k < entries; ++k) {
+                const std::uint64_t range = coverage + 4 + 6 * k;
+                const std::uint64_t first = u16(range);
+                const std::uint64_t last = u16(range + 2);
+                if (last >= first) places = std::max(places, u16(range + 4) + last - first + 1);
+            }
+        } else {
+            return true;  // the reader finds no glyph in it
+        }
+        if (places == 0) return true;
+        if (!inside(at, 8)) return Fail(cut);
+        // Only advances of the first glyph are read; other value formats the reader skips.
+        if (u16(at + 4) != 4 || u16(at + 6) != 0) return true;
+        const std::uint64_t format = u16(at);
+        if (format == 1) {
+            if (!inside(at, 10)) return Fail(cut);
+            const std::uint64_t pairSets = u16(at + 8);
+            if (places > pairSets) return Fail("the GPOS table's kerning covers glyphs it has no pairs for");
+            if (!inside(at + 10, 2 * pairSets)) return Fail(cut);
+            for (std::uint64_t k = 0; k < pairSets; ++k) {
+                const std::uint64_t pairs = at + u16(at + 10 + 2 * k);
+                if (!inside(pairs, 2) || !inside(pairs + 2, 4 * u16(pairs))) return Fail(cut);
+            }
+        } else if (format == 2) {
+            if (!inside(at, 16)) return Fail(cut);
+            for (const std::uint64_t classes : {at + u16(at + 8), at + u16(at + 10)}) {
+                if (!inside(classes, 2)) return Fail(cut);
+                const std::uint64_t classFormat = u16(classes);
+                if (classFormat == 1 && (!inside(classes, 6) || !inside(classes + 6, 2 * u16(classes + 4))))
+                    return Fail(cut);
+                if (classFormat == 2 && (!inside(classes, 4) || !inside(classes + 4, 6 * u16(classes + 2))))
+                    return Fail(cut);
+            }
+            if (!inside(at + 16, 2 * u16(at + 12) * u16(at + 14))) return Fail(cut);
+        }
+        return true;
+    }
+
+    bool Outlines(const Table& glyf) {
+        std::string problem;
+        if (TrueTypeOutlines(_bytes, glyf, _locations).Check(problem)) return true;
+        return Fail(problem);
+    }
+
     // Only the first subtable is read, and only when it holds horizontal pairs.
     bool Kerning(const Table& kern) {
         if (kern.length < 4) return Fail("the kern table is too short");
@@ -260,6 +329,7 @@ private:
 
     Bytes _bytes;
     std::string* _error;
+    std::vector<std::uint64_t> _locations;
     std::uint64_t _start = 0;
     std::uint32_t _tableCount = 0;
 };

@@ -14,8 +14,13 @@ namespace engine {
 ///
 /// Checked: the table directory lies in the file; the tables the reader uses (cmap, head, hhea, hmtx, maxp,
 /// loca, glyf, and kern and GPOS when present) are there and lie in the file; the counts it follows inside
-/// them (metrics, glyph locations, the Unicode character map it picks, kerning pairs) stay within their
-/// table. Fonts with only CFF outlines are refused: the game draws TrueType outlines.
+/// them (metrics, glyph locations, the Unicode character map it picks, kerning pairs, the positioning
+/// table's pair kerning) stay within their table; the em size lies between 16 and 16384 units. Every glyph's outline is
+/// walked as the reader walks it: its points stay inside the glyph's bytes, and a glyph made of other glyphs places
+/// each part by an offset (not by matching points, which the reader cannot do), names a glyph of the font, never
+/// contains itself, nests at most 16 deep and keeps its points inside the reader's 16-bit coordinates; every glyph's
+/// points lie inside the box its header gives, which its bitmap is sized from. Fonts with only CFF outlines are
+/// refused: the game draws TrueType outlines.
 ///
 /// A plain value made by `Check`; the font and the glyph atlas check their bytes with it before use.
 class TrueTypeFile {

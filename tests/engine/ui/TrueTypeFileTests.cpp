@@ -191,4 +191,274 @@ TEST(TrueTypeFile, EveryCutOfTheShippedFontIsRefusedOrStillReads) {
     }
 }
 
+// Where each glyph's outline lies in the file, read from the location table as the head table's format says.
+std::vector<std::size_t> GlyphStarts(const std::string& b) {
+    const std::map<std::string, Entry> d = Directory(b);
+    const bool longLocations = U16(b, d.at("head").offset + 50) == 1;
+    const std::uint32_t glyphs = U16(b, d.at("maxp").offset + 4);
+    std::vector<std::size_t> starts;
+    for (std::uint32_t i = 0; i <= glyphs; ++i) {
+        const std::size_t at = d.at("loca").offset + (longLocations ? 4 : 2) * static_cast<std::size_t>(i);
+        starts.push_back(d.at("glyf").offset + (longLocations ? U32(b, at) : 2 * U16(b, at)));
+    }
+    return starts;
+}
+
+// The glyphs of the shipped font with an outline of at least `bytes` bytes, simple ones (contours) or those
+// made of other glyphs (parts).
+std::vector<std::uint32_t> GlyphsWith(const std::string& b, bool parts, std::size_t bytes) {
+    const std::vector<std::size_t> starts = GlyphStarts(b);
+    std::vector<std::uint32_t> found;
+    for (std::uint32_t g = 0; g + 1 < starts.size(); ++g) {
+        if (starts[g + 1] < starts[g] + bytes) continue;
+        const bool hasParts = (U16(b, starts[g]) & 0x8000) != 0;
+        if (hasParts == parts && (parts || U16(b, starts[g]) > 0)) found.push_back(g);
+    }
+    return found;
+}
+
+// Whether any glyph of the font is made with `glyph` as a part.
+bool UsedAsAPart(const std::string& b, std::uint32_t glyph) {
+    const std::vector<std::size_t> starts = GlyphStarts(b);
+    for (std::uint32_t g = 0; g + 1 < starts.size(); ++g) {
+        if (starts[g + 1] == starts[g] || (U16(b, starts[g]) & 0x8000) == 0) continue;
+        std::size_t at = starts[g] + 10;
+        for (bool more = true; more;) {
+            const std::uint32_t flags = U16(b, at);
+            if (U16(b, at + 2) == glyph) return true;
+            const std::size_t offsets = (flags & 1) != 0 ? 4 : 2;
+            const std::size_t scale = (flags & 8) != 0 ? 2 : (flags & 0x40) != 0 ? 4 : (flags & 0x80) != 0 ? 8 : 0;
+            at += 4 + offsets + scale;
+            more = (flags & 0x20) != 0;
+        }
+    }
+    return false;
+}
+
+struct Part {
+    std::uint32_t flags = 0x0003;  // word offsets, read as x and y
+    std::uint32_t glyph = 0;
+    std::uint32_t dx = 0;
+    std::uint32_t dy = 0;
+};
+
+void SetBox(std::string& b, std::uint32_t glyph, std::uint32_t minX, std::uint32_t minY, std::uint32_t maxX,
+            std::uint32_t maxY) {
+    const std::size_t at = GlyphStarts(b)[glyph];
+    Put16(b, at + 2, minX);
+    Put16(b, at + 4, minY);
+    Put16(b, at + 6, maxX);
+    Put16(b, at + 8, maxY);
+}
+
+// Rewrites the parts of `glyph` (one made of parts) with word offsets, in a box as large as the coordinates
+// go; the bytes after them are left alone.
+void SetParts(std::string& b, std::uint32_t glyph, const std::vector<Part>& parts) {
+    SetBox(b, glyph, 0x8001, 0x8001, 0x7fff, 0x7fff);
+    std::size_t at = GlyphStarts(b)[glyph] + 10;
+    ASSERT_LE(at + 8 * parts.size(), GlyphStarts(b)[glyph + 1]) << "the parts fit in glyph " << glyph;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        Put16(b, at, parts[i].flags | (i + 1 < parts.size() ? 0x0020u : 0u));
+        Put16(b, at + 2, parts[i].glyph);
+        Put16(b, at + 4, parts[i].dx);
+        Put16(b, at + 6, parts[i].dy);
+        at += 8;
+    }
+}
+
+// The shipped font's last positioning lookup, which holds its kerning by classes, and that lookup's first
+// subtable, both as places in the file.
+struct Kerning {
+    std::size_t lookup = 0;
+    std::size_t subtable = 0;
+};
+Kerning PairKerning(const std::string& b) {
+    const std::size_t gpos = Directory(b).at("GPOS").offset;
+    const std::size_t lookups = gpos + U16(b, gpos + 8);
+    Kerning kerning;
+    kerning.lookup = lookups + U16(b, lookups + 2 + 2 * (U16(b, lookups) - 1));
+    kerning.subtable = kerning.lookup + U16(b, kerning.lookup + 6);
+    EXPECT_EQ(U16(b, kerning.lookup), 2u) << "the last lookup adjusts pairs";
+    EXPECT_EQ(U16(b, kerning.subtable), 2u) << "by classes";
+    return kerning;
+}
+
+// Rewrites the simple outline of `glyph` as one contour of one point, at (100, 100), with `flag` (on the curve
+// or not, coordinates as words).
+void SetOnePoint(std::string& b, std::uint32_t glyph, std::uint8_t flag) {
+    const std::size_t at = GlyphStarts(b)[glyph];
+    ASSERT_LE(at + 19, GlyphStarts(b)[glyph + 1]) << "one point fits in glyph " << glyph;
+    Put16(b, at, 1);
+    SetBox(b, glyph, 100, 100, 100, 100);
+    Put16(b, at + 10, 0);  // the contour ends at the first point
+    Put16(b, at + 12, 0);  // no instructions
+    b[at + 14] = static_cast<char>(flag);
+    Put16(b, at + 15, 100);
+    Put16(b, at + 17, 100);
+}
+
+// The em size the scale divides by, and the outlines the reader walks point by point and part by part: each
+// case is refused with what is wrong, where the reader would divide by nothing, read past the glyph's bytes,
+// assert, recurse for ever or overflow its 16-bit coordinates.
+TEST(TrueTypeFile, RefusesAnEmSizeOrAnOutlineTheReaderCannotFollow) {
+    const std::string shipped = ShippedFontBytes();
+    ASSERT_FALSE(shipped.empty());
+    const std::map<std::string, Entry> d = Directory(shipped);
+    const std::uint32_t head = d.at("head").offset;
+    const std::vector<std::size_t> starts = GlyphStarts(shipped);
+    const std::vector<std::uint32_t> simple = GlyphsWith(shipped, false, 16);
+    std::vector<std::uint32_t> composite;
+    for (const std::uint32_t glyph : GlyphsWith(shipped, true, 26)) {
+        if (!UsedAsAPart(shipped, glyph)) composite.push_back(glyph);
+    }
+    ASSERT_FALSE(simple.empty());
+    ASSERT_GE(composite.size(), 20u);
+    const std::uint32_t letter = simple[0];
+    const std::uint32_t whole = composite[0];
+    const std::string name = "glyph " + std::to_string(whole);
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        std::string error;  // how the message ends; empty: the font passes
+    };
+    const Case cases[] = {
+        {"no em size", [&](std::string& b) { Put16(b, head + 18, 0); }, "the font has no em size"},
+        {"an em too small to draw", [&](std::string& b) { Put16(b, head + 18, 8); },
+         "the font's em size of 8 is outside 16 to 16384 units"},
+        {"an em larger than fonts use", [&](std::string& b) { Put16(b, head + 18, 30000); },
+         "the font's em size of 30000 is outside 16 to 16384 units"},
+        {"the smallest em", [&](std::string& b) { Put16(b, head + 18, 16); }, ""},
+        {"the largest em", [&](std::string& b) { Put16(b, head + 18, 16384); }, ""},
+        {"instructions past the outline",
+         [&](std::string& b) { Put16(b, starts[letter] + 10 + 2 * U16(b, starts[letter]), 0xffff); },
+         "glyph " + std::to_string(letter) + "'s outline runs past its end"},
+        {"more points than the outline holds",
+         [&](std::string& b) { Put16(b, starts[letter] + 8 + 2 * U16(b, starts[letter]), 0xfffe); },
+         "glyph " + std::to_string(letter) + "'s outline runs past its end"},
+        {"a last contour of one point off the curve", [&](std::string& b) { SetOnePoint(b, letter, 0x00); },
+         "glyph " + std::to_string(letter) + "'s last contour starts off the curve with no point after it"},
+        {"a last contour of one point on the curve", [&](std::string& b) { SetOnePoint(b, letter, 0x01); }, ""},
+        {"a point outside the glyph's box",
+         [&](std::string& b) { Put16(b, starts[letter] + 6, U16(b, starts[letter] + 6) - 1); },
+         "glyph " + std::to_string(letter) + " has points outside its box"},
+        {"a part outside the glyph's box",
+         [&](std::string& b) {
+             SetParts(b, whole, {{0x0003, letter, 0, 0}});
+             SetBox(b, whole, U16(b, starts[letter] + 2), U16(b, starts[letter] + 4), U16(b, starts[letter] + 6),
+                    U16(b, starts[letter] + 8) - 1);
+         },
+         name + " places a part outside its box"},
+        {"a part just inside the glyph's box",
+         [&](std::string& b) {
+             SetParts(b, whole, {{0x0003, letter, 0, 0}});
+             SetBox(b, whole, U16(b, starts[letter] + 2), U16(b, starts[letter] + 4), U16(b, starts[letter] + 6),
+                    U16(b, starts[letter] + 8));
+         },
+         ""},
+        {"kerning lookups with more subtables than bytes",
+         [&](std::string& b) { Put16(b, PairKerning(b).lookup + 4, 0xffff); },
+         "the GPOS table's kerning runs past its end"},
+        {"a kerning class matrix larger than its table",
+         [&](std::string& b) { Put16(b, PairKerning(b).subtable + 12, 0xffff); },
+         "the GPOS table's kerning runs past its end"},
+        {"kerning classes placed past the table",
+         [&](std::string& b) { Put16(b, PairKerning(b).subtable + 10, 0xfff0); },
+         "the GPOS table's kerning runs past its end"},
+        {"a glyph made of itself",
+         [&](std::string& b) {
+             SetParts(b, whole, {{0x0003, whole, 0, 0}});
+         },
+         name + " is made of itself"},
+        {"two glyphs made of each other",
+         [&](std::string& b) {
+             SetParts(b, whole, {{0x0003, composite[1], 0, 0}});
+             SetParts(b, composite[1], {{0x0003, whole, 0, 0}});
+         },
+         name + " is made of itself"},
+        {"a part past the last glyph",
+         [&](std::string& b) {
+             SetParts(b, whole, {{0x0003, 0xffff, 0, 0}});
+         },
+         name + " has a part, glyph 65535, past the font's last glyph"},
+        {"a part placed by matching points",
+         [&](std::string& b) {
+             SetParts(b, whole, {{0x0001, letter, 0, 0}});
+         },
+         name + " places a part by matching points, which the reader cannot draw"},
+        {"a part moved out of the reader's coordinates",
+         [&](std::string& b) {
+             SetParts(b, whole, {{0x0003, letter, 0x7f00, 0}});
+         },
+         name + " places a part outside the coordinates the reader keeps"},
+        {"a part moved far but inside",
+         [&](std::string& b) {
+             SetParts(b, whole, {{0x0003, letter, 0x7000, 0}});
+         },
+         ""},
+        {"parts running past the outline",
+         [&](std::string& b) {
+             const std::size_t room = starts[whole + 1] - starts[whole] - 10;
+             SetParts(b, whole, std::vector<Part>(room / 8, Part{0x0003, letter, 0, 0}));
+             // The last part says more follow, and the bytes left cannot hold another.
+             Put16(b, starts[whole] + 10 + 8 * (room / 8 - 1), 0x0023);
+             const std::size_t left = starts[whole] + 10 + 8 * (room / 8);
+             if (starts[whole + 1] - left >= 4) {
+                 Put16(b, left, 0x0023);
+                 Put16(b, left + 2, letter);
+             }
+         },
+         name + "'s parts run past its end"},
+        {"parts nested 17 deep",
+         [&](std::string& b) {
+             for (std::size_t i = 0; i < 16; ++i)
+                 SetParts(b, composite[i], {{0x0003, composite[i + 1], 0, 0}});
+             SetParts(b, composite[16], {{0x0003, letter, 0, 0}});
+         },
+         name + " nests its parts more than 16 deep"},
+        {"parts doubling at every level",
+         [&](std::string& b) {
+             for (std::size_t i = 0; i < 15; ++i) {
+                 SetParts(b, composite[i], {{0x0003, composite[i + 1], 0, 0}, {0x0003, composite[i + 1], 0, 0}});
+             }
+             SetParts(b, composite[15], {{0x0003, letter, 0, 0}, {0x0003, letter, 0, 0}});
+         },
+         " is made of too many outline points"},
+        {"parts nested 16 deep",
+         [&](std::string& b) {
+             for (std::size_t i = 0; i < 15; ++i)
+                 SetParts(b, composite[i], {{0x0003, composite[i + 1], 0, 0}});
+             SetParts(b, composite[15], {{0x0003, letter, 0, 0}});
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = shipped;
+        c.damage(bytes);
+        std::string error;
+        const bool passes = TrueTypeFile::Check(bytes, &error).has_value();
+        EXPECT_EQ(passes, c.error.empty()) << c.what << ": " << error;
+        if (!c.error.empty()) {
+            EXPECT_TRUE(error.size() >= c.error.size() &&
+                        error.compare(error.size() - c.error.size(), c.error.size(), c.error) == 0)
+                << c.what << ": " << error;
+        }
+        // What passes is drawn; what is refused is refused by the font and the atlas with the file's name.
+        const auto font = engine::Font::FromBytes(bytes, "fonts/damaged.ttf", &error);
+        engine::TextureSet textures;
+        const auto atlas = engine::GlyphAtlas::Create(bytes, textures);
+        EXPECT_EQ(font != nullptr, passes) << c.what;
+        EXPECT_EQ(atlas != nullptr, passes) << c.what;
+        if (!passes) {
+            EXPECT_EQ(error.rfind("fonts/damaged.ttf: ", 0), 0u) << c.what << ": " << error;
+            continue;
+        }
+        // A small em square makes the letters too large for the atlas at this size.
+        if (U16(bytes, head + 18) != U16(shipped, head + 18)) continue;
+        for (const char32_t character : {U'A', U'\u00C5', U'\u0416'}) {
+            engine::GlyphPlacement glyph;
+            EXPECT_TRUE(atlas->Find(character, 40.0f, glyph)) << c.what;
+        }
+    }
+}
+
 }  // namespace true_type_file_test
