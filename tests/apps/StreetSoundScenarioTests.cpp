@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "apps/SoundMeasures.h"
@@ -112,36 +113,53 @@ TEST(StreetSound, AMinuteOfACrowdedStreetWithABossNeverClipsBuzzesOrClicks) {
     EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at " << (clicks.empty() ? 0 : clicks[0]);
 }
 
-std::vector<float> MusicClip() {
+std::vector<float> MusicClip(int street) {
     for (const game::GameSound& sound : content::BuildGameSounds()) {
-        if (sound.Type == game::GameSoundType::Background && sound.Ready()) return sound.Ready()->samples;
+        if (sound.Type != game::GameSoundType::Background) continue;
+        const game::GameSound& variation = sound.ForStreet(street);
+        if (variation.Ready()) return variation.Ready()->samples;
     }
     ADD_FAILURE() << "the street has no music";
     return {};
 }
 
-TEST(StreetSound, TheMusicPlaysOnWithoutGapsAndItsLoopJoinsSeamlessly) {
-    const std::vector<float> music = MusicClip();
-    ASSERT_GT(music.size(), static_cast<std::size_t>(RATE));
-    // Twice round the loop, as the player hears it: the seam lies in the middle.
-    std::vector<float> twice = music;
-    twice.insert(twice.end(), music.begin(), music.end());
-    const double silence = m::LongestSilenceMs(twice, RATE);
-    const std::vector<float> high = m::HighPass(twice, RATE);
-    const std::vector<std::size_t> clicks = m::ClicksInHighBand(high, RATE, CLICK_LEVEL);
-    // Around the seam, the high band stays as quiet as anywhere else in the music.
-    const std::size_t seam = music.size();
-    float seamSpike = 0.0f;
-    for (std::size_t n = seam - 2048; n < seam + 2048; ++n)
-        seamSpike = std::fmax(seamSpike, std::fabs(high[n]));
-    const float seamJump = std::fabs(music.back() - music.front());
-    std::cout << "music: " << music.size() / RATE << " s, longest silence " << silence << " ms, clicks "
-              << clicks.size() << ", seam jump " << seamJump << ", seam spike " << seamSpike << ", energy above 16 kHz "
-              << m::HighBandShareDb(music, RATE, 16000.0) << " dB\n";
-    EXPECT_LE(silence, 10.0);
-    EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks";
-    EXPECT_LT(seamSpike, CLICK_LEVEL);
-    EXPECT_LT(seamJump, 0.02f);
+TEST(StreetSound, EveryStreetsMusicPlaysOnWithoutGapsAndItsLoopJoinsSeamlessly) {
+    std::vector<std::size_t> lengths;
+    for (int street = 1; street <= 4; ++street) {
+        SCOPED_TRACE("street " + std::to_string(street));
+        const std::vector<float> music = MusicClip(street);
+        ASSERT_GT(music.size(), static_cast<std::size_t>(RATE));
+        lengths.push_back(music.size());
+        // Twice round the loop, as the player hears it: the seam lies in the middle.
+        std::vector<float> twice = music;
+        twice.insert(twice.end(), music.begin(), music.end());
+        const double silence = m::LongestSilenceMs(twice, RATE);
+        const std::vector<float> high = m::HighPass(twice, RATE);
+        const std::vector<std::size_t> clicks = m::ClicksInHighBand(high, RATE, CLICK_LEVEL);
+        // Around the seam, the high band stays as quiet as anywhere else in the music.
+        const std::size_t seam = music.size();
+        float seamSpike = 0.0f;
+        for (std::size_t n = seam - 2048; n < seam + 2048; ++n)
+            seamSpike = std::fmax(seamSpike, std::fabs(high[n]));
+        const float seamJump = std::fabs(music.back() - music.front());
+        const double peak = m::PeakDbfs(music);
+        const double highShare = m::HighBandShareDb(music, RATE, 16000.0);
+        std::cout << "music of street " << street << ": " << static_cast<double>(music.size()) / RATE << " s, peak "
+                  << peak << " dBFS, longest silence " << silence << " ms, clicks " << clicks.size() << ", seam jump "
+                  << seamJump << ", seam spike " << seamSpike << ", energy above 16 kHz " << highShare << " dB\n";
+        EXPECT_LE(peak, -1.0);
+        EXPECT_LE(highShare, -35.0);
+        EXPECT_LE(silence, 10.0);
+        EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks";
+        EXPECT_LT(seamSpike, CLICK_LEVEL);
+        EXPECT_LT(seamJump, 0.02f);
+    }
+    // Each street its own loop: the tempos differ, so the lengths do, within a tenth of the first's.
+    for (std::size_t i = 1; i < lengths.size(); ++i) {
+        EXPECT_NE(lengths[i], lengths[i - 1]);
+        EXPECT_NEAR(static_cast<double>(lengths[i]), static_cast<double>(lengths[0]),
+                    0.1 * static_cast<double>(lengths[0]));
+    }
 }
 
 }  // namespace street_sound_test

@@ -61,12 +61,19 @@ constexpr VariantSet VARIANTS[] = {
     {"BossTouch", {0.95, 0.98, 1.02, 1.05}},
 };
 
-// The music, a minute of sound, is made only for an output that plays it: on a thread of its own once
-// `StartMakingSounds` asks for it, else when it is first played.
+// The music, a minute of sound for each street's variation, is made only for an output that plays it: on a
+// thread of its own once `StartMakingSounds` asks for it (the first street's first), else when it is first
+// played.
 struct MadeMusic {
-    game::GameSound::PendingClip clip =
-        std::async(std::launch::deferred, [] { return engine::SoundSynth::Render(StreetMusic()); }).share();
-    // The thread making it, joined when the process ends.
+    MadeMusic() {
+        for (int variation = 0; variation < StreetMusicVariations(); ++variation) {
+            clips.push_back(std::async(std::launch::deferred, [variation] {
+                                return engine::SoundSynth::Render(StreetMusic(variation + 1));
+                            }).share());
+        }
+    }
+    std::vector<game::GameSound::PendingClip> clips;
+    // The thread making them, joined when the process ends.
     std::future<void> maker;
 };
 
@@ -149,7 +156,10 @@ void StartMakingSounds() {
     // The web build runs without threads: there the music is made when it is first played.
     game_sound_recipes_detail::MadeMusic& music = game_sound_recipes_detail::Music();
     if (music.maker.valid()) return;
-    music.maker = std::async(std::launch::async, [clip = music.clip] { clip.wait(); });
+    music.maker = std::async(std::launch::async, [clips = music.clips] {
+        for (const game::GameSound::PendingClip& clip : clips)
+            clip.wait();
+    });
 #endif
 }
 
@@ -200,7 +210,11 @@ std::vector<game::GameSound> BuildGameSounds() {
     std::vector<game::GameSound> sounds;
     for (const auto& entry : entries) {
         if (entry.type == game::GameSoundType::Background) {
-            sounds.emplace_back(entry.type, d::Music().clip, entry.recipe);
+            const std::vector<game::GameSound::PendingClip>& clips = d::Music().clips;
+            game::GameSound music{entry.type, clips.front(), entry.recipe};
+            for (std::size_t street = 1; street < clips.size(); ++street)
+                music.Streets.emplace_back(entry.type, clips[street], StreetMusicName(static_cast<int>(street) + 1));
+            sounds.push_back(std::move(music));
             continue;
         }
         game::GameSound sound{entry.type, made.library.Get(entry.recipe), {}};

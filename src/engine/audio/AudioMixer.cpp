@@ -27,12 +27,19 @@ bool AudioMixer::Playable(const std::shared_ptr<const AudioClip>& clip, const ch
 
 void AudioMixer::PlayMusic(std::shared_ptr<const AudioClip> clip) {
     if (!Playable(clip, "music")) return;
+    if (_music.clip != nullptr) {
+        _fadingMusic = _music;
+        _crossfadeFrames = static_cast<std::int64_t>(MUSIC_CROSSFADE_SECONDS * static_cast<double>(_sampleRate));
+        _crossfadeLeft = _crossfadeFrames;
+    }
     _music.clip = std::move(clip);
     _music.position = 0;
 }
 
 void AudioMixer::StopMusic() {
     _music = Voice{};
+    _fadingMusic = Voice{};
+    _crossfadeLeft = 0;
 }
 
 void AudioMixer::PlayOneShot(std::shared_ptr<const AudioClip> clip) {
@@ -93,12 +100,21 @@ void AudioMixer::Mix(std::span<float> interleaved) {
         const float duckShare = _effectsEnvelope < DUCK_FULL_LEVEL ? _effectsEnvelope / DUCK_FULL_LEVEL : 1.0f;
         _duckGain = 1.0f - _duckDepth * duckShare;
 
-        float sum = effects;
+        float music = 0.0f;
         if (_music.clip != nullptr) {
             const std::vector<float>& samples = _music.clip->samples;
-            sum += samples[static_cast<std::size_t>(_music.position)] * musicLevel * _duckGain;
+            music = samples[static_cast<std::size_t>(_music.position)];
             if (++_music.position >= static_cast<std::int64_t>(samples.size())) _music.position = 0;
         }
+        if (_crossfadeLeft > 0) {
+            // Equal steps from the old loop to the new one.
+            const float old = static_cast<float>(_crossfadeLeft) / static_cast<float>(_crossfadeFrames);
+            const std::vector<float>& samples = _fadingMusic.clip->samples;
+            music = music * (1.0f - old) + samples[static_cast<std::size_t>(_fadingMusic.position)] * old;
+            if (++_fadingMusic.position >= static_cast<std::int64_t>(samples.size())) _fadingMusic.position = 0;
+            if (--_crossfadeLeft == 0) _fadingMusic = Voice{};
+        }
+        float sum = effects + music * musicLevel * _duckGain;
 
         const float peak = std::fabs(sum);
         _peakEnvelope = peak > _peakEnvelope * peakRelease ? peak : _peakEnvelope * peakRelease;

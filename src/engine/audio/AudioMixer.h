@@ -17,7 +17,8 @@ namespace engine {
 /// Owned by the backend's sound output, which calls `Mix` whenever the device wants more frames and
 /// serialises that with the commands (the mixer itself takes no lock). Muting sets a channel's gain to 0
 /// while its voices go on, so the music keeps its place in the loop. Clips must be at the mixer's rate;
-/// others are refused with an error.
+/// others are refused with an error. New music over music already playing crossfades from the old loop into
+/// the new one over `MUSIC_CROSSFADE_SECONDS`, so a change of loop does not click.
 class AudioMixer final : public IAudioOutput {
 public:
     static constexpr int EFFECT_VOICES = 16;
@@ -26,6 +27,8 @@ public:
     static constexpr float CEILING = 0.891f;
     /// How far loud effects turn the music down by default (0.3: to 70 %, about 3 dB).
     static constexpr float DUCK_DEPTH = 0.3f;
+    /// How long a change of music takes: the old loop fades out as the new one fades in.
+    static constexpr double MUSIC_CROSSFADE_SECONDS = 0.05;
 
     explicit AudioMixer(int sampleRate = AUDIO_SAMPLE_RATE) : _sampleRate(sampleRate) {}
 
@@ -76,6 +79,10 @@ private:
 
     int _sampleRate;
     Voice _music;
+    // The loop being faded out after a change of music, and the frames left of the crossfade.
+    Voice _fadingMusic;
+    std::int64_t _crossfadeLeft = 0;
+    std::int64_t _crossfadeFrames = 0;
     std::array<Voice, EFFECT_VOICES> _voices{};
     ChannelState _musicChannel;
     ChannelState _effects;

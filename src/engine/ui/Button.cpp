@@ -11,7 +11,11 @@ bool Button::IsInteractable() const {
 
 void Button::OnPointerClick(PointerEventData& eventData) {
     (void)eventData;
-    if (IsInteractable()) OnClick.Invoke();
+    if (IsInteractable()) {
+        OnClick.Invoke();
+    } else if (!_interactable && IsActiveAndEnabled() && InputGroup::AllowsInteraction(GameObject())) {
+        OnRefusedClick.Invoke();
+    }
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
 
     /// Raised on every click; copies of the button start without listeners.
     Event<> OnClick;
+    /// Raised instead when a press and release land on it while only its own flag is off (a greyed-out
+    /// button: active, enabled, and nothing above it blocking input), so its screen can say why it refused.
+    Event<> OnRefusedClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
 

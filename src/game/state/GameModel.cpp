@@ -467,8 +467,9 @@ void GameModel::LoadNextLocation() {
     _levelParams = Balance ? Balance->GetLevelParams(Region()) : nullptr;
     if (_mapModel != nullptr) _mapModel->Destroy();
     LoadMapViews();
-    // After the load: the picture is the one of the street that is shown.
+    // After the load: the picture and the music are the ones of the street that is shown.
     RefreshHudStreetPicture();
+    PlayBackgroundMusic();
     MapView* map = _mapModel != nullptr ? _mapModel->View() : nullptr;
     if (_car != nullptr && map != nullptr && map->CarSpawnPoint() != nullptr)
         _car->SetPosition(map->CarSpawnPoint()->Position());
@@ -633,7 +634,7 @@ void GameModel::OnAfterDeserialize() {
 // Systems that join later -----------------------------------------------------------------------------------
 
 void GameModel::PlayBackgroundMusic() {
-    if (GameSounds* sounds = GameSounds::Instance()) sounds->PlayMusic(GameSoundType::Background);
+    if (GameSounds* sounds = GameSounds::Instance()) sounds->PlayMusic(GameSoundType::Background, ShownStreet());
 }
 void GameModel::RefreshBadges() {}
 void GameModel::NotifyTasksLoaded() {}

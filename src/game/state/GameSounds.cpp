@@ -109,11 +109,12 @@ void GameSounds::Play(GameSoundType type) {
     if (GameSounds* sounds = Instance()) sounds->PlaySound(type);
 }
 
-void GameSounds::PlayMusic(GameSoundType type) {
+void GameSounds::PlayMusic(GameSoundType type, int street) {
     // The music starts even while muted: the switch only silences it, so unmuting lets it be heard.
-    const GameSound* sound = Find(type);
+    const GameSound* found = Find(type);
     engine::IAudioOutput* output = game_sounds_detail::Output();
-    if (sound == nullptr || output == nullptr) return;
+    if (found == nullptr || output == nullptr) return;
+    const GameSound* sound = &found->ForStreet(street);
     if (!sound->Clip && sound->Later.valid() && !output->PlaysSamples()) {
         // A recorder needs only the name: the music is not made (nor waited for) for it.
         auto named = std::make_shared<engine::AudioClip>();

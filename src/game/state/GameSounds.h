@@ -39,6 +39,16 @@ struct GameSound {
     std::vector<std::shared_ptr<const engine::AudioClip>> Variants;
     PendingClip Later;
     std::string LaterName;
+    /// The music's variations for the streets after the first (street 2 first); a street past the last
+    /// one takes them again from street 1. Empty for a sound that is the same everywhere.
+    std::vector<GameSound> Streets;
+
+    /// The sound for that street (1 for the first): itself, or its variation for the street.
+    const GameSound& ForStreet(int street) const {
+        if (Streets.empty() || street < 1) return *this;
+        const auto variation = static_cast<std::size_t>(street - 1) % (Streets.size() + 1);
+        return variation == 0 ? *this : Streets[variation - 1];
+    }
 };
 
 /// The scene's sound player: one music channel and one effects channel, playing the standard button click,
@@ -66,8 +76,10 @@ public:
     /// Plays the sound on the context's sound player, when the scene has one (a street model built in a
     /// test may have none).
     static void Play(GameSoundType type);
-    /// Puts the first sound of that type on the music channel, looping from its start.
-    void PlayMusic(GameSoundType type);
+    /// Puts the first sound of that type on the music channel, looping from its start: its variation for
+    /// `street` when it has one (see `GameSound::Streets`). The output passes from the music playing to it
+    /// without a click.
+    void PlayMusic(GameSoundType type, int street = 1);
 
     /// Editor data: the sounds by type.
     std::vector<GameSound> _sounds;

@@ -55,7 +55,9 @@ TEST(AudioMixer, MusicLoopsFromItsFirstSampleAndARestartBeginsAgain) {
 
     mixer.PlayMusic(Ramp("Police", 3, 0.1f, 0.1f));
     EXPECT_EQ(mixer.MusicPosition(), 0);
-    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.1f);
+    // The change crossfades from the old loop; past it, only the new one is heard, counted from its start.
+    const auto fade = static_cast<std::size_t>(AudioMixer::MUSIC_CROSSFADE_SECONDS * RATE);
+    EXPECT_FLOAT_EQ(MixLeft(mixer, fade + 1)[fade], 0.1f * static_cast<float>(fade % 3 + 1));
 
     mixer.StopMusic();
     EXPECT_FALSE(mixer.MusicPlaying());

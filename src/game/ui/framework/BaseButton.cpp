@@ -214,6 +214,10 @@ void BaseButton::OnEnable() {
         _engineClickToken = button->OnClick.Subscribe([self] {
             if (BaseButton* b = self.Get()) b->OnEngineButtonClick();
         });
+        button->OnRefusedClick.Clear();
+        button->OnRefusedClick.Subscribe([self] {
+            if (BaseButton* b = self.Get()) b->OnEngineButtonRefused();
+        });
     }
     SkipEngineButtonClickCallback = false;
     ApplyLook();
@@ -225,6 +229,13 @@ void BaseButton::OnEngineButtonClick() {
         return;
     }
     Click();
+}
+
+void BaseButton::OnEngineButtonRefused() {
+    if (_ignoreTransparentPixel && IsTransparentPixel()) return;
+    const BaseButton* allowed = AllowedTutorialButton();
+    if (allowed != nullptr && allowed != this) return;
+    if (RefusedCallback) RefusedCallback();
 }
 
 void BaseButton::Click() {

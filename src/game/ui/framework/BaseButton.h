@@ -75,6 +75,10 @@ public:
     engine::Event<> InteractableChangedEvent;
 
     std::function<void()> Callback;
+    /// Called when a tap lands on the button while it is greyed out (not interactable) and the tutorial
+    /// filter lets it through: a buy button the money does not cover buzzes through it. Not a click: no
+    /// click events and no click sound.
+    std::function<void()> RefusedCallback;
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
     std::function<void()> OnDown;
@@ -141,6 +145,7 @@ protected:
 
 private:
     void OnEngineButtonClick();
+    void OnEngineButtonRefused();
     void ApplyLook();
 
     engine::EventToken _engineClickToken = 0;

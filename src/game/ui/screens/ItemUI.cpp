@@ -175,7 +175,10 @@ void ItemUI::Init(CarModel* car, GameParamType gameParam, int id) {
     // A row from the pool may have been capped or locked in its last use.
     _isCompleted = false;
     CancelFastBuy();
-    if (BaseButton* button = _purchaseButton.Get()) button->SetCallback([this] { Purchase(); });
+    if (BaseButton* button = _purchaseButton.Get()) {
+        button->SetCallback([this] { Purchase(); });
+        button->RefusedCallback = [this] { RefusedPurchase(); };
+    }
     _game = GameModel::Instance();
     _isBought = true;
     InitParam();
@@ -321,6 +324,11 @@ void ItemUI::ResetLevels() {
     Redraw();
 }
 
+void ItemUI::RefusedPurchase() {
+    if (_itemIndex < 0 || _isCompleted || !_itemPrice || !_softParam) return;
+    if (!(_softParam->Value() >= _itemPrice->Value())) GameSounds::Play(GameSoundType::NotEnough);
+}
+
 void ItemUI::Purchase() {
     // Checked when the purchase happens, not when it was asked for: a repeat may fire after the money has
     // gone elsewhere or the row has been capped.
@@ -401,7 +409,10 @@ void ItemUI::Unsubscribe() {
 void ItemUI::Destroy() {
     Unsubscribe();
     CancelFastBuy();
-    if (BaseButton* button = _purchaseButton.Get()) button->SetCallback(nullptr);
+    if (BaseButton* button = _purchaseButton.Get()) {
+        button->SetCallback(nullptr);
+        button->RefusedCallback = nullptr;
+    }
     ReleasePriceLabel();
     Hide();
 }

@@ -87,6 +87,9 @@ public:
     /// fast buy, one more purchase follows `BuyDelay` seconds later while it stays affordable; only one such
     /// repeat is ever pending for a row.
     void Purchase();
+    /// A tap on the greyed-out buy button: buzzes when the row is open and the money does not cover its
+    /// price (a capped or locked row stays silent). Buys nothing.
+    void RefusedPurchase();
     /// Drops a pending fast-buy repeat (the window calls it when it closes).
     void CancelFastBuy();
 

@@ -57,7 +57,10 @@ void ItemsWindow::Init() {
     }
     _game = GameModel::Instance();
     Pool::Spawn<ItemUI>(MAX_ITEMS);
-    if (BaseButton* button = _upgradeFishButton.Get()) button->SetCallback([this] { UpgradeCar(); });
+    if (BaseButton* button = _upgradeFishButton.Get()) {
+        button->SetCallback([this] { UpgradeCar(); });
+        button->RefusedCallback = [this] { RefusedCarUpgrade(); };
+    }
     BaseWindow::Init();
 }
 
@@ -185,6 +188,13 @@ void ItemsWindow::Redraw() {
     } else {
         label->SetText(Localization::Localized(NEW_CAR_LEVEL_KEY, std::to_string(CarLevel() + 1)));
     }
+}
+
+void ItemsWindow::RefusedCarUpgrade() {
+    const std::shared_ptr<const GameBalance> balance = GameBalance::Current();
+    if (!balance || _game == nullptr || !_isCompleted) return;
+    if (CarLevel() >= balance->MaxFishLevel || CarLevel() >= balance->MaxCarLevel) return;
+    if (!_game->IsEnough(GameParamType::Soft, _carPrice)) GameSounds::Play(GameSoundType::NotEnough);
 }
 
 void ItemsWindow::UpgradeCar() {

@@ -86,6 +86,9 @@ public:
     void Redraw();
     /// Buys the next car: pays, puts every row back to level 1, raises the car level and celebrates it.
     void UpgradeCar();
+    /// A tap on the greyed-out new-car button: buzzes when the car is for sale (every row capped, not the
+    /// last car) and the money does not cover it. Buys nothing.
+    void RefusedCarUpgrade();
     /// The new car's moment: the level line and the garage picture swell and settle back to their size,
     /// and a toast says it; a celebration still running is finished first.
     void CelebrateNewCar();
