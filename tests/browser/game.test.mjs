@@ -77,7 +77,7 @@ test("a held finger earns money, leaving the tab saves it, and the page opened l
   // Ten exact frames a browser frame: the first zombies arrive within seconds.
   const page = await newPage(`?seed=1&${CLOCK}&step=1&burst=10`);
   const start = (await dump(page)).game;
-  await touch(page, "touchStart", [540, 1300]);
+  await touch(page, "touchStart", [400, 900]);
   const earned = await waitForDump(page, (d) => d.game.kills >= 1 && d.game.soft > 15, 40000);
   await touch(page, "touchEnd", null);
   assert.ok(earned.game.soft > start.soft, `money ${start.soft} -> ${earned.game.soft}`);
@@ -144,7 +144,7 @@ test("the page's safe-area insets reach the game where they cut into its screen"
 
 test("the page plays the same game as the native runner: the same dump after 600 frames of a held finger",
      async () => {
-  const script = "wait 1\npress 540 1300\nframes 600\ndump held\n";
+  const script = "wait 1\npress 400 900\nframes 600\ndump held\n";
   const work = fs.mkdtempSync(path.join(os.tmpdir(), "ua-native-"));
   try {
     fs.writeFileSync(path.join(work, "held.script"), script);
