@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SilentLog.h"
 #include "engine/core/Log.h"
 #include "game/frame/Context.h"
 #include "game/frame/EnumTools.h"
@@ -18,18 +19,8 @@
 #include "game/numbers/GameParamType.h"
 #include "game/state/BalanceTable.h"
 
-namespace {
-
-class SilentSink final : public engine::ILogSink {
-public:
-    void Write(engine::LogLevel, std::string_view) override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SilentSink silent;
-    engine::ScopedLogSink logScope(silent);
+    const fuzz_kit::SilentLog silent;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     std::vector<std::string> skipped;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "SilentLog.h"
 #include "engine/core/Log.h"
 #include "engine/storage/JsonSerializer.h"
 #include "engine/ui/Font.h"
@@ -16,18 +17,8 @@
 #include "game/state/Localization.h"
 #include "game/state/LocalizationsContainer.h"
 
-namespace {
-
-class SilentSink final : public engine::ILogSink {
-public:
-    void Write(engine::LogLevel, std::string_view) override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SilentSink silent;
-    engine::ScopedLogSink logScope(silent);
+    const fuzz_kit::SilentLog silent;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     auto texts = std::make_shared<game::LocalizationsContainer>();
     std::string error;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SilentLog.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "content/Catalogue.h"
 #include "content/layouts/MainScene.h"
@@ -41,11 +42,6 @@ constexpr int BOOT_LIMIT = 100;
 /// Frames played after start-up: half a second with a tap every sixth of a second (each frame more costs
 /// runs a second, and the loaded values are read while loading and in the first frames).
 constexpr int PLAY_FRAMES = 30;
-
-class SilentSink final : public engine::ILogSink {
-public:
-    void Write(engine::LogLevel, std::string_view) override {}
-};
 
 /// The assets folder next to the fuzz target, as the build lays it out.
 std::string AssetsFolder() {
@@ -91,8 +87,7 @@ std::string Durable(const engine::MemoryPreferenceMedium& medium, std::string_vi
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const SharedAssets assets;
-    SilentSink silent;
-    engine::ScopedLogSink logScope(silent);
+    const fuzz_kit::SilentLog silent;
     const std::string save(reinterpret_cast<const char*>(data), size);
 
     engine::MemoryPreferenceMedium medium(engine::PreferenceEntries{{std::string(game::GameSave::KEY), save}});

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SilentLog.h"
 #include "engine/app/Script.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/core/Log.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr int FPS = 60;
 /// Frames one input may run; a longer script is cut there.
 constexpr std::int64_t FRAME_BUDGET = 4000;
-
-class SilentSink final : public engine::ILogSink {
-public:
-    void Write(engine::LogLevel, std::string_view) override {}
-};
 
 /// Records the frames and checks each frame's events as it comes.
 class RecordingHost final : public engine::IScriptHost {
@@ -84,8 +80,7 @@ std::optional<std::int64_t> DocumentedFrames(const engine::ScriptCommand& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SilentSink silent;
-    engine::ScopedLogSink logScope(silent);
+    const fuzz_kit::SilentLog silent;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     const std::optional<engine::Script> script = engine::Script::Parse(text, "fuzz.script", &error);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "SilentLog.h"
 #include "engine/core/Log.h"
 #include "game/frame/Context.h"
 #include "game/numbers/BalanceSheets.h"
@@ -44,17 +45,11 @@ constexpr std::string_view SHEET_NAMES[] = {
     "Localization.csv",
 };
 
-class SilentSink final : public engine::ILogSink {
-public:
-    void Write(engine::LogLevel, std::string_view) override {}
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    SilentSink silent;
-    engine::ScopedLogSink scope(silent);
+    const fuzz_kit::SilentLog silent;
     game::Context context;
     game::ContextScope contextScope(context);
 

@@ -69,10 +69,7 @@ public:
     /// The game sees the move at once (a save right after it carries the moved time), as in the runner.
     void AdvanceClock(double seconds) {
         _backend.Clock().Advance(seconds);
-        if (_engine.Time().FrameCount() > 0) {
-            engine::WallClock& wall = _engine.Wall();
-            wall.Set(wall.Now().AddSeconds(seconds));
-        }
+        if (_engine.Time().FrameCount() > 0) _engine.Wall().Advance(seconds);
     }
 
     game::LoaderModel* Loader() { return _session->Loader(); }

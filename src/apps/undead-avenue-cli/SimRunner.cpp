@@ -140,10 +140,7 @@ public:
         _backend.Clock().Advance(seconds);
         // The game sees the move at once, not only from the next frame on: a `save` or a `quit` right after
         // it carries the moved time. The next frame then reads the backend's clock, moved the same.
-        if (_frames > 0) {
-            engine::WallClock& wall = _engine.Wall();
-            wall.Set(wall.Now().AddSeconds(seconds));
-        }
+        if (_frames > 0) _engine.Wall().Advance(seconds);
     }
     std::optional<engine::Vector2> FindElement(std::string_view path) override {
         return FindInterfaceElement(*_session, path);

@@ -111,10 +111,7 @@ void WebGame::AdvanceClock(double seconds) {
         _clockOffsetSeconds += seconds;
     }
     // The game sees the move at once, so a `save` or a `quit` right after it carries the moved time.
-    if (_frames > 0) {
-        engine::WallClock& wall = _engine.Wall();
-        wall.Set(wall.Now().AddSeconds(seconds));
-    }
+    if (_frames > 0) _engine.Wall().Advance(seconds);
 }
 
 std::optional<engine::Vector2> WebGame::FindElement(std::string_view path) {

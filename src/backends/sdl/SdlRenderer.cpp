@@ -191,30 +191,16 @@ void SdlRenderer::RemoveTexture(engine::TextureId id) {
 }
 
 void SdlRenderer::SyncTextures(const engine::TextureSet& textures) {
-    if (_everSynced && textures.Revision() == _syncedRevision) return;
-    const auto& entries = textures.Entries();
-    for (auto it = _synced.begin(); it != _synced.end();) {
-        if (entries.find(it->first) == entries.end()) {
-            RemoveTexture(it->first);
-            it = _synced.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (const auto& [id, entry] : entries) {
-        auto synced = _synced.find(id);
-        if (synced != _synced.end() && synced->second == entry.version) continue;
-        std::string error;
-        if (SetTexture(id, entry.pixels.width, entry.pixels.height, entry.pixels.rgba, &error)) {
-            ++_uploads;
-        } else {
-            engine::Log::Warning("renderer: " + error);
-        }
-        // A failed upload is not retried every frame; the texture's next change tries again.
-        _synced[id] = entry.version;
-    }
-    _syncedRevision = textures.Revision();
-    _everSynced = true;
+    _mirror.Sync(
+        textures, [this](engine::TextureId id) { RemoveTexture(id); },
+        [this](engine::TextureId id, const engine::TextureSet::Entry& entry) {
+            std::string error;
+            if (SetTexture(id, entry.pixels.width, entry.pixels.height, entry.pixels.rgba, &error)) {
+                ++_uploads;
+            } else {
+                engine::Log::Warning("renderer: " + error);
+            }
+        });
 }
 
 }  // namespace sdl

@@ -11,6 +11,7 @@
 
 #include "backends/sdl/RgbaImage.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextureMirror.h"
 #include "engine/render/TextureSet.h"
 
 struct SDL_Renderer;
@@ -73,9 +74,7 @@ private:
     std::vector<SDL_Vertex> _scratch;
     int _drawCalls = 0;
     // The versions of the texture set's textures as last uploaded, and the set's revision then.
-    std::map<engine::TextureId, std::uint64_t> _synced;
-    std::uint64_t _syncedRevision = 0;
-    bool _everSynced = false;
+    engine::TextureMirror _mirror;
     int _uploads = 0;
 };
 

@@ -24,6 +24,9 @@ public:
         Log::Error("wall clock: refused the impossible date " + now.ToIso());
     }
 
+    /// Moves the clock now, within the frame (a script's clock move, seen at once by a save that follows it).
+    void Advance(double seconds) { Set(_now.AddSeconds(seconds)); }
+
 private:
     DateTime _now;
 };

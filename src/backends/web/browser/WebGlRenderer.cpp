@@ -247,24 +247,11 @@ void WebGlRenderer::RemoveTexture(engine::TextureId id) {
 }
 
 void WebGlRenderer::SyncTextures(const engine::TextureSet& textures) {
-    if (_everSynced && textures.Revision() == _syncedRevision) return;
-    const auto& entries = textures.Entries();
-    for (auto it = _synced.begin(); it != _synced.end();) {
-        if (entries.find(it->first) == entries.end()) {
-            RemoveTexture(it->first);
-            it = _synced.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (const auto& [id, entry] : entries) {
-        auto synced = _synced.find(id);
-        if (synced != _synced.end() && synced->second == entry.version) continue;
-        if (SetTexture(id, entry.pixels.width, entry.pixels.height, entry.pixels.rgba)) ++_uploads;
-        _synced[id] = entry.version;
-    }
-    _syncedRevision = textures.Revision();
-    _everSynced = true;
+    _mirror.Sync(
+        textures, [this](engine::TextureId id) { RemoveTexture(id); },
+        [this](engine::TextureId id, const engine::TextureSet::Entry& entry) {
+            if (SetTexture(id, entry.pixels.width, entry.pixels.height, entry.pixels.rgba)) ++_uploads;
+        });
 }
 
 }  // namespace web

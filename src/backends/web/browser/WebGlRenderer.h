@@ -10,6 +10,7 @@
 
 #include "backends/web/CanvasLayout.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextureMirror.h"
 #include "engine/render/TextureSet.h"
 
 namespace web {
@@ -57,9 +58,7 @@ private:
     int _textureUniform = -1;
     std::map<engine::TextureId, std::uint32_t> _textures;
     std::set<engine::TextureId> _warnedTextures;
-    std::map<engine::TextureId, std::uint64_t> _synced;
-    std::uint64_t _syncedRevision = 0;
-    bool _everSynced = false;
+    engine::TextureMirror _mirror;
     std::vector<std::uint8_t> _packed;
     std::size_t _bufferBytes = 0;
     int _drawCalls = 0;
