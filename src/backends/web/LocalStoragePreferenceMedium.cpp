@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonValue.h"
+#include "engine/storage/PreferenceFile.h"
 
 namespace web {
 
@@ -110,11 +111,7 @@ bool LocalStoragePreferenceMedium::Store(const engine::PreferenceEntries& entrie
         error = "not overwriting " + _key + " (" + _refuseWrites + ")";
         return false;
     }
-    engine::JsonValue::Object members;
-    members.reserve(entries.size());
-    for (const auto& [key, value] : entries)
-        members.emplace_back(key, engine::JsonValue(value));
-    if (!_storage.Set(_key, engine::JsonValue(std::move(members)).Dump(), error)) {
+    if (!_storage.Set(_key, engine::PreferenceFile::Text(entries), error)) {
         error = "cannot write " + _key + ": " + error;
         return false;
     }
@@ -174,11 +171,7 @@ bool LocalStoragePreferenceMedium::StoreBackup(const engine::PreferenceEntries& 
     } else if (newest && KeepDamagedText(newestKey, *newest, error).empty()) {
         return false;
     }
-    engine::JsonValue::Object members;
-    members.reserve(entries.size());
-    for (const auto& [key, value] : entries)
-        members.emplace_back(key, engine::JsonValue(value));
-    if (!_storage.Set(newestKey, engine::JsonValue(std::move(members)).Dump(), error)) {
+    if (!_storage.Set(newestKey, engine::PreferenceFile::Text(entries), error)) {
         error = "cannot write " + newestKey + ": " + error;
         return false;
     }
