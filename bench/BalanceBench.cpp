@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonValue.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/BalanceSheets.h"
 #include "game/numbers/BalanceValidator.h"
 #include "game/numbers/GameBalance.h"

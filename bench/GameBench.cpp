@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/GameSession.h"
-#include "game/frame/LoaderModel.h"
+#include "game/app/GameSession.h"
+#include "game/app/LoaderModel.h"
 #include "game/numbers/PrettyPrint.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "engine/storage/FilePreferenceMedium.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/Context.h"
-#include "game/frame/GameSession.h"
-#include "game/frame/LoaderModel.h"
+#include "game/app/GameSession.h"
+#include "game/app/LoaderModel.h"
+#include "game/core/Context.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
 

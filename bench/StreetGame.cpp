@@ -5,7 +5,7 @@
 #include "content/Catalogue.h"
 #include "content/layouts/MainScene.h"
 #include "content/sprites/SpriteCatalogue.h"
-#include "game/frame/LoaderModel.h"
+#include "game/app/LoaderModel.h"
 
 namespace street_bench {
 

@@ -9,7 +9,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/GameSession.h"
+#include "game/app/GameSession.h"
 
 namespace street_bench {
 

@@ -12,8 +12,8 @@
 
 #include "SilentLog.h"
 #include "engine/core/Log.h"
-#include "game/frame/Context.h"
-#include "game/frame/EnumTools.h"
+#include "game/core/Context.h"
+#include "game/core/EnumTools.h"
 #include "game/numbers/BalanceValidator.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParamType.h"

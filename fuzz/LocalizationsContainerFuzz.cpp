@@ -13,9 +13,9 @@
 #include "engine/storage/JsonSerializer.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
-#include "game/frame/Context.h"
-#include "game/state/Localization.h"
-#include "game/state/LocalizationsContainer.h"
+#include "game/core/Context.h"
+#include "game/texts/Localization.h"
+#include "game/texts/LocalizationsContainer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz_kit::SilentLog silent;

@@ -14,7 +14,7 @@
 #include "engine/storage/JsonValue.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/state/GameSave.h"
 #include "game/state/save/CitySnapshot.h"
 

@@ -26,14 +26,14 @@
 #include "engine/storage/JsonSerializer.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/Context.h"
-#include "game/frame/GameSession.h"
-#include "game/frame/LoaderModel.h"
-#include "game/frame/SingletonAsset.h"
+#include "game/app/GameSession.h"
+#include "game/app/LoaderModel.h"
+#include "game/core/Context.h"
+#include "game/core/SingletonAsset.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameSave.h"
-#include "game/state/LocalizationsContainer.h"
 #include "game/state/save/CitySnapshot.h"
+#include "game/texts/LocalizationsContainer.h"
 
 namespace {
 

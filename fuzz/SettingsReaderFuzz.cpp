@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/state/GameSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

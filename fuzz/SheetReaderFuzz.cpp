@@ -8,12 +8,12 @@
 
 #include "SilentLog.h"
 #include "engine/core/Log.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/BalanceSheets.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/LocalizationSheets.h"
 #include "game/numbers/SheetReader.h"
-#include "game/state/LocalizationsContainer.h"
+#include "game/texts/LocalizationsContainer.h"
 
 namespace {
 

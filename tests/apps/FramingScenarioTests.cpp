@@ -19,7 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Models.h"
+#include "game/core/Models.h"
 #include "game/state/GameModel.h"
 #include "game/street/BossModel.h"
 #include "game/street/BossView.h"

@@ -7,7 +7,7 @@
 
 #include "apps/RunnerKit.h"
 #include "engine/time/DateTime.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameParamType.h"
 #include "game/state/GameModel.h"

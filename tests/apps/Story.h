@@ -24,7 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/JsonValue.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Models.h"
+#include "game/core/Models.h"
 #include "game/state/GameModel.h"
 #include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"

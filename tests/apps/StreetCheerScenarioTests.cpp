@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "apps/Story.h"
-#include "game/state/Localization.h"
+#include "game/texts/Localization.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/MapWindow.h"
 #include "game/ui/screens/MessageContainer.h"

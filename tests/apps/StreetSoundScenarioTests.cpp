@@ -15,7 +15,7 @@
 #include "engine/audio/AudioTee.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Models.h"
+#include "game/core/Models.h"
 #include "game/state/GameModel.h"
 #include "game/street/CarModel.h"
 #include "game/street/ZombieContainer.h"

@@ -12,8 +12,8 @@
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/time/WallClock.h"
-#include "game/frame/GameSession.h"
-#include "game/frame/LoaderModel.h"
+#include "game/app/GameSession.h"
+#include "game/app/LoaderModel.h"
 #include "game/numbers/GameBalance.h"
 
 namespace game_test {

@@ -10,7 +10,7 @@
 
 #include "content/templates/ZombieTemplates.h"
 #include "engine/core/Log.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/BalanceSheets.h"
 #include "game/numbers/BalanceValidator.h"
 #include "game/numbers/GameBalance.h"
@@ -19,7 +19,7 @@
 #include "game/numbers/SheetImportLog.h"
 #include "game/numbers/SheetImporter.h"
 #include "game/state/BalanceTable.h"
-#include "game/state/LocalizationsContainer.h"
+#include "game/texts/LocalizationsContainer.h"
 
 namespace cli {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <variant>
 
-#include "game/frame/EnumTools.h"
-#include "game/frame/GameSession.h"
+#include "game/app/GameSession.h"
+#include "game/core/EnumTools.h"
 #include "game/ui/screens/PopupWatch.h"
 
 namespace cli {

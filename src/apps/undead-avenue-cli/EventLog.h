@@ -8,8 +8,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/storage/JsonValue.h"
-#include "game/frame/AppEventsProvider.h"
-#include "game/frame/GameEvents.h"
+#include "game/core/AppEventsProvider.h"
+#include "game/core/GameEvents.h"
 
 namespace game {
 class GameSession;

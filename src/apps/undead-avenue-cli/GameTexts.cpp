@@ -1,11 +1,11 @@
 #include "GameTexts.h"
 
-#include "game/frame/SingletonAsset.h"
-#include "game/frame/TimeAndValuesDrawer.h"
+#include "game/core/SingletonAsset.h"
 #include "game/numbers/PrettyPrint.h"
-#include "game/state/Language.h"
-#include "game/state/Localization.h"
-#include "game/state/LocalizationsContainer.h"
+#include "game/texts/Language.h"
+#include "game/texts/Localization.h"
+#include "game/texts/LocalizationsContainer.h"
+#include "game/texts/TimeAndValuesDrawer.h"
 
 namespace cli {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/app/Engine.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 
 namespace cli {
 

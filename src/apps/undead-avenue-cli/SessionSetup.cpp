@@ -10,7 +10,7 @@
 #include "engine/app/Engine.h"
 #include "engine/storage/FilePreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/GameSession.h"
+#include "game/app/GameSession.h"
 #include "game/numbers/GameBalance.h"
 #include "game/ui/framework/SafeArea.h"
 

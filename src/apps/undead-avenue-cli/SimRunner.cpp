@@ -29,8 +29,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/FilePreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/GameSession.h"
-#include "game/frame/LoaderModel.h"
+#include "game/app/GameSession.h"
+#include "game/app/LoaderModel.h"
 #include "game/numbers/GameBalance.h"
 
 namespace cli {

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-#include "game/frame/EnumTools.h"
-#include "game/frame/GameSession.h"
-#include "game/frame/LoaderModel.h"
+#include "game/app/GameSession.h"
+#include "game/app/LoaderModel.h"
+#include "game/core/EnumTools.h"
 #include "game/numbers/GameProgress.h"
 #include "game/state/GameData.h"
 #include "game/state/GameModel.h"

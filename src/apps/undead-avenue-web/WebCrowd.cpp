@@ -1,9 +1,9 @@
 #include "WebCrowd.h"
 
-#include "game/frame/Context.h"
-#include "game/frame/GameSession.h"
-#include "game/frame/LoaderModel.h"
-#include "game/frame/Models.h"
+#include "game/app/GameSession.h"
+#include "game/app/LoaderModel.h"
+#include "game/core/Context.h"
+#include "game/core/Models.h"
 #include "game/state/GameModel.h"
 #include "game/street/CarModel.h"
 #include "game/street/HordeContainer.h"

@@ -5,7 +5,7 @@
 #include "backends/headless/RealLocalClock.h"
 #include "engine/storage/JsonValue.h"
 #include "engine/ui/Screen.h"
-#include "game/frame/GameSession.h"
+#include "game/app/GameSession.h"
 #include "undead-avenue-cli/StateDump.h"
 
 namespace webapp {

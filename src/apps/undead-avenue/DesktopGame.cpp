@@ -17,7 +17,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
-#include "game/frame/GameSession.h"
+#include "game/app/GameSession.h"
 #include "undead-avenue-cli/CommandLine.h"
 #include "undead-avenue-cli/SimRunner.h"
 #include "undead-avenue-cli/StateDump.h"

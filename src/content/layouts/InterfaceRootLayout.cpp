@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/ui/framework/EngineExtensionMethods.h"
+#include "game/core/EngineExtensionMethods.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/framework/HUDOverlayContainer.h"
 #include "game/ui/framework/ScaleGuiAnim.h"

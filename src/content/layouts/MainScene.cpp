@@ -5,7 +5,7 @@
 #include "content/sounds/GameSoundRecipes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/frame/MainGame.h"
+#include "game/app/MainGame.h"
 #include "game/state/GameSounds.h"
 
 namespace content {

@@ -15,7 +15,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/Prefabs.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/Prefabs.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/BubbleTypes.h"

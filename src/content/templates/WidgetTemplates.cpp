@@ -10,7 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/Prefabs.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/framework/TextAutoSize.h"

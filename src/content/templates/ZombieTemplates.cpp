@@ -16,7 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/EnumTools.h"
+#include "game/core/EnumTools.h"
 #include "game/numbers/BalanceEnums.h"
 #include "game/street/GameResources.h"
 #include "game/street/HordeModel.h"

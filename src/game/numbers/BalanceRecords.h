@@ -9,7 +9,7 @@
 #include "engine/core/Color.h"
 #include "game/numbers/BalanceEnums.h"
 #include "game/numbers/GameParamType.h"
-#include "game/state/Reward.h"
+#include "game/numbers/Reward.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/DateText.h"
-#include "game/frame/EnumTools.h"
+#include "game/core/EnumTools.h"
 #include "game/numbers/GameBalance.h"
 
 namespace game {

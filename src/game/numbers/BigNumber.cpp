@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/frame/Numeric.h"
+#include "game/core/Numeric.h"
 #include "game/numbers/PrettyPrint.h"
 
 namespace game {

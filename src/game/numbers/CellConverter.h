@@ -11,8 +11,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/TypeName.h"
-#include "game/frame/EnumTools.h"
-#include "game/frame/Numeric.h"
+#include "game/core/EnumTools.h"
+#include "game/core/Numeric.h"
 #include "game/numbers/SheetImportLog.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonSerializer.h"
-#include "game/frame/Context.h"
-#include "game/frame/SingletonAsset.h"
+#include "game/core/Context.h"
+#include "game/core/SingletonAsset.h"
 #include "game/numbers/BalanceValidator.h"
 
 namespace game {

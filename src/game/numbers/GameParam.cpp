@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "game/frame/EnumTools.h"
-#include "game/frame/Numeric.h"
+#include "game/core/EnumTools.h"
+#include "game/core/Numeric.h"
 #include "game/numbers/IParamProgressions.h"
 
 namespace game {

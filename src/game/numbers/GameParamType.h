@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/frame/EnumTools.h"
+#include "game/core/EnumTools.h"
 
 namespace game {
 

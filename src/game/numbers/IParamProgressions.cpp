@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 
 namespace game {
 

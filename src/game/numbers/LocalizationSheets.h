@@ -6,8 +6,8 @@
 
 #include "game/numbers/SheetSchema.h"
 #include "game/numbers/ValuesImporter.h"
-#include "game/state/LocalizationData.h"
-#include "game/state/LocalizationsContainer.h"
+#include "game/texts/LocalizationData.h"
+#include "game/texts/LocalizationsContainer.h"
 
 namespace game {
 

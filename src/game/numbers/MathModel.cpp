@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "game/frame/Models.h"
-#include "game/frame/Numeric.h"
+#include "game/core/Models.h"
+#include "game/core/Numeric.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModelBase.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/frame/BaseModel.h"
+#include "game/core/BaseModel.h"
 #include "game/numbers/BalanceEnums.h"
 #include "game/numbers/GameParamType.h"
 

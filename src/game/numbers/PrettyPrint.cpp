@@ -6,9 +6,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/MathModel.h"
-#include "game/state/Localization.h"
+#include "game/texts/Localization.h"
 
 namespace game {
 

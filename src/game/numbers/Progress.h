@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/frame/EnumTools.h"
+#include "game/core/EnumTools.h"
 #include "game/numbers/BigNumber.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/frame/Numeric.h"
+#include "game/core/Numeric.h"
 #include "game/numbers/MathModel.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/state/GameSave.h"
 
 namespace game {

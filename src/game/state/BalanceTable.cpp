@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/frame/EnumTools.h"
-#include "game/frame/Numeric.h"
+#include "game/core/EnumTools.h"
+#include "game/core/Numeric.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameData.h"
 

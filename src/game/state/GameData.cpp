@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "game/frame/Models.h"
+#include "game/core/Models.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/MathModel.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/frame/EnumTools.h"
+#include "game/core/EnumTools.h"
 #include "game/numbers/GameParamType.h"
-#include "game/state/Localization.h"
+#include "game/texts/Localization.h"
 
 namespace game {
 

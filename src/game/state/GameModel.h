@@ -14,8 +14,8 @@
 #include "engine/tween/Tween.h"
 #include "game/numbers/BalanceRecords.h"
 #include "game/numbers/GameParamType.h"
+#include "game/numbers/Reward.h"
 #include "game/state/GameModelBase.h"
-#include "game/state/Reward.h"
 
 namespace engine {
 class Transform;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/frame/BaseModel.h"
-#include "game/frame/FlagsContainer.h"
-#include "game/frame/GameFlag.h"
+#include "game/core/BaseModel.h"
+#include "game/core/FlagsContainer.h"
+#include "game/core/GameFlag.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameProgress.h"
 #include "game/state/GameData.h"

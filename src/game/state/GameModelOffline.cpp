@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "game/frame/LoaderModel.h"
+#include "game/app/LoaderModel.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/JsonSerializer.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/Context.h"
-#include "game/frame/EnumTools.h"
+#include "game/core/Context.h"
+#include "game/core/EnumTools.h"
 
 namespace game {
 

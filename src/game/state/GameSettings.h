@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
-#include "game/state/Language.h"
+#include "game/texts/Language.h"
 
 namespace game {
 

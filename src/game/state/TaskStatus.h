@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/frame/EnumTools.h"
+#include "game/core/EnumTools.h"
 #include "game/numbers/BalanceEnums.h"
-#include "game/state/Reward.h"
+#include "game/numbers/Reward.h"
 
 namespace game {
 

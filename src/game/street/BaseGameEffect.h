@@ -5,8 +5,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "game/core/BaseBehaviour.h"
 #include "game/street/GameEffectType.h"
-#include "game/ui/framework/BaseBehaviour.h"
 
 namespace engine {
 class ParticleSystem;

@@ -1,7 +1,7 @@
 #include "game/street/BloodEffect.h"
 
 #include "engine/scene/Transform.h"
-#include "game/frame/Random.h"
+#include "game/core/Random.h"
 #include "game/street/Pool.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/BossModel.h"
 #include "game/street/ModelSelectionCollider.h"

@@ -6,7 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/Pool.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
-#include "game/frame/EnumTools.h"
+#include "game/core/EnumTools.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"

@@ -1,6 +1,6 @@
 #include "game/street/CarContainer.h"
 
-#include "game/frame/MainGame.h"
+#include "game/app/MainGame.h"
 
 namespace game {
 

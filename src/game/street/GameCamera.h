@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/ui/framework/BaseBehaviour.h"
+#include "game/core/BaseBehaviour.h"
 
 namespace engine {
 class Camera;

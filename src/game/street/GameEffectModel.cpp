@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/MainGame.h"
+#include "game/app/MainGame.h"
 #include "game/street/BloodEffect.h"
 #include "game/street/LightEffect.h"
 #include "game/street/Pool.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/frame/BaseModel.h"
+#include "game/core/BaseModel.h"
 #include "game/street/GameEffectType.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "game/street/GameResources.h"
 
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/ui/Sprite.h"
-#include "game/frame/EnumTools.h"
+#include "game/core/EnumTools.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/frame/MainGame.h"
-#include "game/frame/Models.h"
+#include "game/app/MainGame.h"
+#include "game/core/Models.h"
 #include "game/street/ZombieContainer.h"
 
 namespace game {

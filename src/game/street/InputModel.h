@@ -6,7 +6,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/frame/BaseModel.h"
+#include "game/core/BaseModel.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/frame/EnumTools.h"
+#include "game/core/EnumTools.h"
 
 namespace game {
 

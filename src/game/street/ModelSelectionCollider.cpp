@@ -1,7 +1,7 @@
 #include "game/street/ModelSelectionCollider.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/frame/BaseModel.h"
+#include "game/core/BaseModel.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
+#include "game/core/BaseBehaviour.h"
 #include "game/street/ModelSelectionType.h"
-#include "game/ui/framework/BaseBehaviour.h"
 
 namespace game {
 

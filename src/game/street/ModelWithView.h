@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/BaseModel.h"
+#include "game/core/BaseModel.h"
 #include "game/street/BaseView.h"
 #include "game/street/IWithModel.h"
 #include "game/street/Pool.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/frame/BaseModel.h"
+#include "game/core/BaseModel.h"
 #include "game/street/Predicate.h"
 
 namespace game {

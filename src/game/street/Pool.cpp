@@ -4,7 +4,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/scene/Scene.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/IPoolable.h"
 
 namespace game {

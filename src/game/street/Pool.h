@@ -9,10 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Transform.h"
+#include "game/core/EngineExtensionMethods.h"
 #include "game/street/PoolEntry.h"
 #include "game/street/Predicate.h"
 #include "game/street/Prefabs.h"
-#include "game/ui/framework/EngineExtensionMethods.h"
 
 namespace game {
 

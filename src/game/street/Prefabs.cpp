@@ -6,7 +6,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 
 namespace game {
 

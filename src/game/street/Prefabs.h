@@ -9,9 +9,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/BaseBehaviour.h"
+#include "game/core/EngineExtensionMethods.h"
 #include "game/street/Predicate.h"
-#include "game/ui/framework/BaseBehaviour.h"
-#include "game/ui/framework/EngineExtensionMethods.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSounds.h"
 #include "game/street/CarModel.h"

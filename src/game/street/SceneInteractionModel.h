@@ -4,8 +4,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/frame/BaseModel.h"
-#include "game/frame/FlagsContainer.h"
+#include "game/core/BaseModel.h"
+#include "game/core/FlagsContainer.h"
 #include "game/street/InteractionFlags.h"
 #include "game/street/PhysicsLayers.h"
 

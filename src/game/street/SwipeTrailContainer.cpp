@@ -1,6 +1,6 @@
 #include "game/street/SwipeTrailContainer.h"
 
-#include "game/frame/MainGame.h"
+#include "game/app/MainGame.h"
 
 namespace game {
 

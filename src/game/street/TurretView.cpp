@@ -3,7 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Quaternion.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/MainGame.h"
+#include "game/app/MainGame.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameProgress.h"
 #include "game/street/BulletView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/framework/BaseBehaviour.h"
+#include "game/core/BaseBehaviour.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/BaseModel.h"
+#include "game/core/BaseModel.h"
 #include "game/street/BaseView.h"
 #include "game/street/IWithModel.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/frame/EnumTools.h"
-#include "game/frame/MainGame.h"
+#include "game/app/MainGame.h"
+#include "game/core/EnumTools.h"
 #include "game/numbers/BalanceValidator.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/Pool.h"

@@ -5,9 +5,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/GameFlag.h"
-#include "game/frame/Models.h"
-#include "game/frame/Random.h"
+#include "game/core/GameFlag.h"
+#include "game/core/Models.h"
+#include "game/core/Random.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameProgress.h"

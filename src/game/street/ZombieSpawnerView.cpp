@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Random.h"
+#include "game/core/Random.h"
 #include "game/numbers/GameProgress.h"
 #include "game/street/GameModelSpawnGate.h"
 #include "game/street/PhysicsLayers.h"

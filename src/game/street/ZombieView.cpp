@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/ZombieModel.h"

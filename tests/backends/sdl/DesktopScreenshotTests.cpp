@@ -15,7 +15,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/frame/GameSession.h"
+#include "game/app/GameSession.h"
 #include "game/ui/screens/LoadingWindow.h"
 
 namespace desktop_screenshot_test {

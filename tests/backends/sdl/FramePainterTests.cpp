@@ -15,7 +15,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/state/GameModel.h"
 #include "game/street/CarModel.h"
 #include "game/street/CarView.h"

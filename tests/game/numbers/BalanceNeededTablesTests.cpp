@@ -10,8 +10,8 @@
 #include "BalanceFixture.h"
 #include "engine/storage/JsonValue.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
-#include "game/frame/TestContext.h"
+#include "game/core/Context.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/BalanceValidator.h"
 #include "game/numbers/GameBalance.h"
 

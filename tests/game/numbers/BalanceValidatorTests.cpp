@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BalanceFixture.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/GameBalance.h"
 
 namespace balance_validator_tests {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/IBoostEffect.h"
 #include "game/numbers/PrettyPrint.h"
 

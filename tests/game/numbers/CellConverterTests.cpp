@@ -9,7 +9,7 @@
 #include "game/numbers/BalanceEnums.h"
 #include "game/numbers/BalanceRecords.h"
 #include "game/numbers/GameParamType.h"
-#include "game/state/Reward.h"
+#include "game/numbers/Reward.h"
 
 namespace cell_converter_tests {
 

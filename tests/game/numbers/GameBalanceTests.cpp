@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BalanceFixture.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/GameParam.h"
 
 namespace game_balance_tests {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/IParamProgressions.h"
 #include "game/numbers/ParamProgression.h"
 

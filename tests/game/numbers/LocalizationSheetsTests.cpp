@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/SheetAsset.h"
 #include "game/numbers/SheetImportLog.h"
 #include "game/numbers/SheetImporter.h"
-#include "game/state/LocalizationsContainer.h"
+#include "game/texts/LocalizationsContainer.h"
 
 namespace localization_sheets_tests {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "BalanceFixture.h"
-#include "game/frame/Models.h"
-#include "game/frame/TestContext.h"
+#include "game/core/Models.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModelBase.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/TestContext.h"
-#include "game/state/Localization.h"
+#include "game/core/TestContext.h"
+#include "game/texts/Localization.h"
 
 namespace pretty_print_tests {
 

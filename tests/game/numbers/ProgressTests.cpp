@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/BigNumber.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameProgress.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "BalanceFixture.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/BalanceSheets.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/LocalizationSheets.h"
 #include "game/numbers/SheetAsset.h"
-#include "game/state/LocalizationsContainer.h"
+#include "game/texts/LocalizationsContainer.h"
 
 namespace sheet_importer_tests {
 

@@ -8,8 +8,8 @@
 
 #include "BalanceFixture.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Models.h"
-#include "game/frame/TestContext.h"
+#include "game/core/Models.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/BalanceSheets.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"

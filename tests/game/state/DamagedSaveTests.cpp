@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/JsonValue.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
-#include "game/frame/Models.h"
+#include "game/core/Models.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameParamType.h"
 #include "game/state/GameModel.h"

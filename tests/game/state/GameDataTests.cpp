@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../numbers/BalanceFixture.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/GameBalance.h"
 
 namespace game_data_tests {

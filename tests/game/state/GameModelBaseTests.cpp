@@ -7,7 +7,7 @@
 
 #include "../numbers/BalanceFixture.h"
 #include "engine/storage/JsonSerializer.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/GameBalance.h"
 
 namespace game_model_base_tests {

@@ -8,15 +8,15 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/time/DateTime.h"
-#include "game/frame/Context.h"
-#include "game/frame/GameFlag.h"
-#include "game/frame/LoaderModel.h"
-#include "game/frame/Models.h"
+#include "game/app/LoaderModel.h"
+#include "game/core/Context.h"
+#include "game/core/GameFlag.h"
+#include "game/core/Models.h"
 #include "game/numbers/GameBalance.h"
+#include "game/numbers/Reward.h"
 #include "game/state/AwayTime.h"
 #include "game/state/GameData.h"
 #include "game/state/GameModel.h"
-#include "game/state/Reward.h"
 
 namespace game_model_offline_test {
 

@@ -9,7 +9,7 @@
 #include "engine/render/FollowCamera.h"
 #include "engine/scene/Transform.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Models.h"
+#include "game/core/Models.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameProgress.h"
 #include "game/state/GameData.h"

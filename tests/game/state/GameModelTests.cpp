@@ -13,13 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/storage/JsonSerializer.h"
 #include "engine/storage/JsonValue.h"
-#include "game/frame/AppEventsProvider.h"
-#include "game/frame/Context.h"
-#include "game/frame/MainGame.h"
-#include "game/frame/Random.h"
+#include "game/app/MainGame.h"
+#include "game/core/AppEventsProvider.h"
+#include "game/core/Context.h"
+#include "game/core/Random.h"
 #include "game/numbers/GameBalance.h"
+#include "game/numbers/Reward.h"
 #include "game/state/GameData.h"
-#include "game/state/Reward.h"
 
 namespace game_model_tests {
 

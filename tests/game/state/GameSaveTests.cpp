@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/storage/MemoryPreferenceMedium.h"
-#include "game/frame/Models.h"
+#include "game/core/Models.h"
 #include "game/numbers/BalanceFixture.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"

@@ -9,7 +9,7 @@
 #include "engine/app/Engine.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 
 namespace game_settings_tests {
 

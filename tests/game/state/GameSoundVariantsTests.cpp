@@ -7,7 +7,7 @@
 
 #include "engine/audio/IAudioOutput.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Random.h"
+#include "game/core/Random.h"
 #include "game/state/GameSounds.h"
 
 namespace game_sound_variants_test {

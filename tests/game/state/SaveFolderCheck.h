@@ -9,7 +9,7 @@
 
 #include "engine/storage/FilePreferenceMedium.h"
 #include "engine/storage/PreferenceFile.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/state/GameSave.h"
 #include "game/state/save/CitySnapshot.h"
 

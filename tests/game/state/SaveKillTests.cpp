@@ -15,7 +15,7 @@
 
 #include "engine/storage/FilePreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
 #include "game/state/SaveFolderCheck.h"

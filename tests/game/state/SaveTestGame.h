@@ -11,8 +11,8 @@
 #include "engine/storage/IPreferenceMedium.h"
 #include "engine/storage/JsonValue.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/frame/GameSession.h"
-#include "game/frame/LoaderModel.h"
+#include "game/app/GameSession.h"
+#include "game/app/LoaderModel.h"
 
 namespace game_test {
 

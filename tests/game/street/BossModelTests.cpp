@@ -15,7 +15,7 @@
 #include "engine/storage/JsonSerializer.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Slider.h"
-#include "game/frame/Models.h"
+#include "game/core/Models.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"

@@ -10,7 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/MainGame.h"
+#include "game/app/MainGame.h"
 #include "game/street/CarComponentView.h"
 #include "game/street/CarView.h"
 #include "game/street/PhysicsLayers.h"

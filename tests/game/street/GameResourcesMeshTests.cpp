@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/MeshBuilder.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/street/GameResources.h"
 #include "game/street/GameResourcesTools.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/street/GameResources.h"
 #include "game/street/GameResourcesTools.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/state/GameData.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"

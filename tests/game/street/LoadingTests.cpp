@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/Pool.h"
 #include "game/street/Prefabs.h"
 

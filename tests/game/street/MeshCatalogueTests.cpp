@@ -9,7 +9,7 @@
 #include "content/meshes/CarMeshRecipes.h"
 #include "content/meshes/MeshCatalogue.h"
 #include "content/meshes/StreetMeshRecipes.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/street/GameResources.h"
 
 namespace mesh_catalogue_test {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/BaseComponent.h"
-#include "game/frame/Context.h"
+#include "game/core/BaseComponent.h"
+#include "game/core/Context.h"
 #include "game/street/ModelsContainer.h"
 
 namespace street_test {

@@ -21,7 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/BossView.h"
 #include "game/street/Prefabs.h"
 #include "game/street/StreetMapFixture.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/IPoolable.h"
 #include "game/street/ModelWithView.h"
 #include "game/street/Pool.h"

@@ -7,8 +7,8 @@
 
 #include "engine/render/MeshFilter.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
-#include "game/frame/EnumTools.h"
+#include "game/core/Context.h"
+#include "game/core/EnumTools.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
 #include "game/street/GameResources.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/frame/GameFlag.h"
+#include "game/core/GameFlag.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/Pool.h"
 #include "game/street/ZombieFixture.h"

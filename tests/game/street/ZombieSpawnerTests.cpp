@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "game/frame/Random.h"
+#include "game/core/Random.h"
 #include "game/street/SpawnPoint.h"
 #include "game/street/StreetMapFixture.h"
 #include "game/street/TileView.h"

@@ -8,7 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/Prefabs.h"
 #include "game/street/ZombieFixture.h"
 

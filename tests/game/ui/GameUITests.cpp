@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "game/state/Localization.h"
-#include "game/state/LocalizationsContainer.h"
+#include "game/texts/Localization.h"
+#include "game/texts/LocalizationsContainer.h"
 #include "game/ui/UiFixture.h"
 #include "game/ui/framework/BaseButton.h"
 

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/ui/framework/BaseWindow.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/framework/InterfaceLookup.h"

@@ -6,13 +6,13 @@
 #include <set>
 #include <utility>
 
-#include "game/frame/EnumTools.h"
-#include "game/frame/GameFlag.h"
+#include "game/core/EnumTools.h"
+#include "game/core/GameFlag.h"
 #include "game/numbers/BalanceEnums.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParamType.h"
 #include "game/numbers/Progress.h"
-#include "game/state/Reward.h"
+#include "game/numbers/Reward.h"
 #include "game/state/TaskStatus.h"
 
 namespace game {

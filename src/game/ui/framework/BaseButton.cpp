@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Context.h"
-#include "game/state/Localization.h"
+#include "game/core/Context.h"
+#include "game/texts/Localization.h"
 #include "game/ui/framework/TextAutoSize.h"
 
 namespace game {

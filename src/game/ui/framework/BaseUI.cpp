@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/GameObject.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/GameUI.h"
 

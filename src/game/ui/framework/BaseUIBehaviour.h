@@ -8,7 +8,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "game/ui/framework/BaseBehaviour.h"
+#include "game/core/BaseBehaviour.h"
 #include "game/ui/framework/GuiAnimType.h"
 
 namespace engine {

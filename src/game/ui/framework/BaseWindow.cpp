@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/InputGroup.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/ui/framework/CloseWindowButton.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/framework/HUDOverlayContainer.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputGroup.h"
 #include "engine/ui/PointerEventTrigger.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
 

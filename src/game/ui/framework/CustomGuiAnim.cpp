@@ -3,7 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 
 namespace game {
 

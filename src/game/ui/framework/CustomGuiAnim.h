@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/ui/framework/BaseBehaviour.h"
+#include "game/core/BaseBehaviour.h"
 #include "game/ui/framework/GuiAnimType.h"
 
 namespace engine {

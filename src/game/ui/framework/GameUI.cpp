@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/ui/framework/HUDOverlayContainer.h"
 #include "game/ui/framework/ScreenTemplates.h"
 

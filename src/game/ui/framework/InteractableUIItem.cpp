@@ -1,7 +1,7 @@
 #include "game/ui/framework/InteractableUIItem.h"
 
 #include "engine/app/Engine.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 
 namespace game {
 

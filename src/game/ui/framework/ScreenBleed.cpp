@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 
 namespace game {
 

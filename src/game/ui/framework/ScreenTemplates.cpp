@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/PointerEventTrigger.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/ui/framework/UsefulExtensionsMethods.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Models.h"
+#include "game/core/Models.h"
 #include "game/state/GameModel.h"
 #include "game/street/InteractionFlags.h"
 #include "game/street/SceneInteractionModel.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/frame/GameFlag.h"
+#include "game/core/GameFlag.h"
 #include "game/ui/framework/BaseWindow.h"
 #include "game/ui/screens/GamePlayElement.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/frame/GameFlag.h"
+#include "game/core/GameFlag.h"
 #include "game/ui/screens/BaseHud.h"
 
 namespace engine {

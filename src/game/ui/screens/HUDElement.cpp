@@ -3,11 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/GameFlag.h"
-#include "game/frame/Models.h"
-#include "game/frame/TimeAndValuesDrawer.h"
+#include "game/core/GameFlag.h"
+#include "game/core/Models.h"
 #include "game/numbers/GameProgress.h"
 #include "game/state/GameModel.h"
+#include "game/texts/TimeAndValuesDrawer.h"
 #include "game/ui/framework/BaseButton.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/Pool.h"
 
 namespace game {

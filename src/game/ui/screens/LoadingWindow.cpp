@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Random.h"
+#include "game/core/Random.h"
 #include "game/ui/framework/GameUI.h"
 
 namespace game {

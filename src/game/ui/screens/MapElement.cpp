@@ -4,8 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/state/Localization.h"
 #include "game/street/GameResources.h"
+#include "game/texts/Localization.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/numbers/PrettyPrint.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSounds.h"
-#include "game/state/Localization.h"
+#include "game/texts/Localization.h"
 #include "game/ui/framework/BaseButton.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/numbers/BalanceRecords.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
-#include "game/state/Localization.h"
+#include "game/texts/Localization.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/BaseHud.h"
 #include "game/ui/screens/GamePlayElement.h"

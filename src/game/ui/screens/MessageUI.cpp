@@ -10,7 +10,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 
 namespace game {
 

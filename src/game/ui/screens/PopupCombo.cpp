@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/Pool.h"
 
 namespace game {

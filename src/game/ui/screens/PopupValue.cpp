@@ -8,8 +8,8 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/frame/Context.h"
-#include "game/frame/Random.h"
+#include "game/core/Context.h"
+#include "game/core/Random.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/street/Pool.h"
 

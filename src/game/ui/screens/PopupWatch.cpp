@@ -2,7 +2,7 @@
 
 #include "engine/core/Rect.h"
 #include "engine/scene/RectTransform.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/frame/Context.h"
-#include "game/frame/EnumTools.h"
-#include "game/frame/Random.h"
+#include "game/core/Context.h"
+#include "game/core/EnumTools.h"
+#include "game/core/Random.h"
 #include "game/street/GameResources.h"
 
 namespace game {

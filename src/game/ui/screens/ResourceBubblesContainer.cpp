@@ -8,7 +8,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/Pool.h"
 #include "game/ui/screens/ResourceBubbleUI.h"
 

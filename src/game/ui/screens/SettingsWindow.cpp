@@ -5,8 +5,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/state/GameSettings.h"
-#include "game/state/Localization.h"
 #include "game/street/GameResources.h"
+#include "game/texts/Localization.h"
 #include "game/ui/framework/BaseButton.h"
 
 namespace game {

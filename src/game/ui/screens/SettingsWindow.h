@@ -5,7 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
-#include "game/state/Language.h"
+#include "game/texts/Language.h"
 #include "game/ui/framework/BaseWindow.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/ui/framework/TextAutoSize.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/numbers/Progress.h"
-#include "game/state/Localization.h"
+#include "game/texts/Localization.h"
 #include "game/ui/framework/TextAutoSize.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/storage/JsonValue.h"
-#include "game/frame/TestContext.h"
+#include "game/core/TestContext.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
 #include "game/state/save/CitySnapshot.h"

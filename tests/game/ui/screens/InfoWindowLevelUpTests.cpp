@@ -5,7 +5,7 @@
 #include "content/templates/ItemsTemplates.h"
 #include "engine/ui/Text.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/street/Pool.h"
 #include "game/street/Prefabs.h"
 #include "game/ui/framework/GameUI.h"

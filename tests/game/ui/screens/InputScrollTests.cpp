@@ -7,7 +7,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Transform.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"
 #include "game/street/CarModel.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/EnumTools.h"
-#include "game/frame/TestContext.h"
+#include "game/core/EnumTools.h"
+#include "game/core/TestContext.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParamType.h"
 #include "game/ui/screens/ItemUI.h"

@@ -6,7 +6,7 @@
 #include "content/templates/MapTemplates.h"
 #include "engine/input/InputEvent.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameData.h"

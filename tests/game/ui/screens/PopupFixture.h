@@ -6,10 +6,10 @@
 
 #include "content/templates/PopupTemplates.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/EngineExtensionMethods.h"
 #include "game/street/GameResources.h"
 #include "game/street/Pool.h"
 #include "game/ui/UiFixture.h"
-#include "game/ui/framework/EngineExtensionMethods.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/PopupValueContainer.h"

@@ -12,7 +12,7 @@
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/input/InputEvent.h"
 #include "game/HeadlessGame.h"
-#include "game/frame/Context.h"
+#include "game/core/Context.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"
 #include "game/ui/framework/BaseButton.h"

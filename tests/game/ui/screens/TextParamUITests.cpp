@@ -9,10 +9,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/EnumTools.h"
+#include "game/core/EnumTools.h"
 #include "game/numbers/GameParam.h"
-#include "game/state/Language.h"
-#include "game/state/Localization.h"
+#include "game/texts/Language.h"
+#include "game/texts/Localization.h"
 #include "game/ui/framework/TextAutoSize.h"
 #include "game/ui/screens/WidgetFixture.h"
 

@@ -7,10 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/numbers/PrettyPrint.h"
-#include "game/state/Language.h"
-#include "game/state/Localization.h"
-#include "game/state/LocalizationsContainer.h"
 #include "game/street/Pool.h"
+#include "game/texts/Language.h"
+#include "game/texts/Localization.h"
+#include "game/texts/LocalizationsContainer.h"
 #include "game/ui/UiFixture.h"
 
 namespace widget_test {
