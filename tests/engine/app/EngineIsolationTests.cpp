@@ -65,7 +65,7 @@ TEST(EngineIsolation, TwoEnginesSideBySideSeeOnlyTheirOwnCollidersAndCameras) {
 // engines, bodies, colliders and cameras over and over; every engine must find its own physics and camera
 // lists every time, however the other thread's engines come and go.
 TEST(EngineIsolation, EnginesOnTwoThreadsNeverLoseTheirCollidersOrCameras) {
-    constexpr int ROUNDS = 400;
+    constexpr int ROUNDS = 1000;
     std::atomic<int> misses{0};
     const auto session = [&misses](const std::string& name) {
         for (int round = 0; round < ROUNDS; ++round) {
