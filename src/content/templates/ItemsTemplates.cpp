@@ -4,7 +4,6 @@
 
 #include "content/templates/TemplateParts.h"
 #include "content/templates/WidgetTemplates.h"
-#include "engine/app/Engine.h"
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -15,7 +14,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/street/Prefabs.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
@@ -60,8 +59,7 @@ constexpr float PREVIEW_GAP = 20.0f;
 
 /// A builder for an entity template, which gets no interface builder of its own.
 engine::UiBuilder MakeBuilder() {
-    engine::Engine& engine = game::Context::Current().Engine();
-    return engine::UiBuilder(engine.GetScene(), engine.Ui().DefaultFont());
+    return engine::UiBuilder(game::EngineServices::GetScene(), game::EngineServices::Ui().DefaultFont());
 }
 
 void BuildRowBar(game::ItemUI& row, engine::UiBuilder& ui, engine::GameObject& parent) {

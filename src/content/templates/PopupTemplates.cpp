@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/street/Prefabs.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/BubbleTypes.h"
@@ -28,8 +27,7 @@ const engine::Color BUBBLE_TINT = engine::Color::White();
 
 /// A builder for an entity template, which gets no interface builder of its own.
 engine::UiBuilder MakeBuilder() {
-    engine::Engine& engine = game::Context::Current().Engine();
-    return engine::UiBuilder(engine.GetScene(), engine.Ui().DefaultFont());
+    return engine::UiBuilder(game::EngineServices::GetScene(), game::EngineServices::Ui().DefaultFont());
 }
 
 /// A label that lets taps through to the street below.

@@ -3,14 +3,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/street/Prefabs.h"
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/framework/TextAutoSize.h"
@@ -36,8 +35,7 @@ constexpr float MESSAGE_FONT = 40.0f;
 
 /// A builder for an entity template, which gets no interface builder of its own.
 engine::UiBuilder MakeBuilder() {
-    engine::Engine& engine = game::Context::Current().Engine();
-    return engine::UiBuilder(engine.GetScene(), engine.Ui().DefaultFont());
+    return engine::UiBuilder(game::EngineServices::GetScene(), game::EngineServices::Ui().DefaultFont());
 }
 
 engine::Text& AddLabel(engine::UiBuilder& ui, engine::GameObject& object, const LabelStyle& style) {

@@ -17,11 +17,6 @@ namespace physics_world_detail {
 // How fast a dynamic body resting on the ground loses its slide and spin, per second.
 constexpr float GROUND_FRICTION = 4.0f;
 
-std::vector<PhysicsWorld*>& Worlds() {
-    static std::vector<PhysicsWorld*> worlds;
-    return worlds;
-}
-
 template <class Entry>
 auto FindById(std::vector<Entry>& entries, std::int64_t id, std::int64_t (*idOf)(const Entry&)) {
     return std::lower_bound(entries.begin(), entries.end(), id,
@@ -44,7 +39,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene) {
         Log::Error("PhysicsWorld: the scene has a physics world already; this one stays empty");
         return;
     }
-    physics_world_detail::Worlds().push_back(this);
+    scene._physicsWorld = this;
 
     // Whatever is live already joins now, as it would have on becoming enabled.
     std::vector<Collider*> colliders;
@@ -64,15 +59,11 @@ PhysicsWorld::~PhysicsWorld() {
         entry.collider->_world = nullptr;
     for (Rigidbody* body : _bodies)
         body->_world = nullptr;
-    std::vector<PhysicsWorld*>& worlds = physics_world_detail::Worlds();
-    worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
+    if (_scene._physicsWorld == this) _scene._physicsWorld = nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::For(const Scene& scene) {
-    for (PhysicsWorld* world : physics_world_detail::Worlds()) {
-        if (&world->_scene == &scene) return world;
-    }
-    return nullptr;
+    return scene._physicsWorld;
 }
 
 // ---- Membership

@@ -54,7 +54,8 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    /// The world of `scene`, or null when it has none.
+    /// The world of `scene`, or null when it has none. The scene itself keeps it (no list is shared
+    /// between scenes), so two engines, even on two threads, never see each other's colliders.
     static PhysicsWorld* For(const Scene& scene);
     Scene& GetScene() const { return _scene; }
 

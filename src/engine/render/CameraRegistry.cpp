@@ -11,11 +11,6 @@ namespace engine {
 
 namespace camera_registry_detail {
 
-std::vector<CameraRegistry*>& Registries() {
-    static std::vector<CameraRegistry*> registries;
-    return registries;
-}
-
 template <class T>
 void InsertById(std::vector<T*>& items, T& item) {
     const auto at = std::lower_bound(items.begin(), items.end(), item.InstanceId(),
@@ -37,7 +32,7 @@ CameraRegistry::CameraRegistry(Scene& scene) : _scene(scene) {
         Log::Error("CameraRegistry: the scene has a camera registry already; this one stays empty");
         return;
     }
-    camera_registry_detail::Registries().push_back(this);
+    scene._cameraRegistry = this;
 
     std::vector<Camera*> cameras;
     scene.FindObjectsOfType(cameras);
@@ -56,15 +51,11 @@ CameraRegistry::~CameraRegistry() {
         camera->_registry = nullptr;
     for (FollowCamera* followCamera : _followCameras)
         followCamera->_registry = nullptr;
-    std::vector<CameraRegistry*>& registries = camera_registry_detail::Registries();
-    registries.erase(std::remove(registries.begin(), registries.end(), this), registries.end());
+    if (_scene._cameraRegistry == this) _scene._cameraRegistry = nullptr;
 }
 
 CameraRegistry* CameraRegistry::For(const Scene& scene) {
-    for (CameraRegistry* registry : camera_registry_detail::Registries()) {
-        if (&registry->_scene == &scene) return registry;
-    }
-    return nullptr;
+    return scene._cameraRegistry;
 }
 
 void CameraRegistry::RunFollow() {

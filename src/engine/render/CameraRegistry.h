@@ -23,7 +23,8 @@ public:
     CameraRegistry(const CameraRegistry&) = delete;
     CameraRegistry& operator=(const CameraRegistry&) = delete;
 
-    /// The registry of `scene`, or null when it has none.
+    /// The registry of `scene`, or null when it has none. The scene itself keeps it (no list is shared
+    /// between scenes), so two engines, even on two threads, never see each other's cameras.
     static CameraRegistry* For(const Scene& scene);
 
     /// Enabled cameras of active objects, by id.

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class CameraRegistry;
+class PhysicsWorld;
 class Transform;
 
 /// Owns every game object of a running game and runs their engine callbacks.
@@ -98,6 +100,8 @@ private:
     friend class engine::GameObject;
     friend class engine::Component;
     friend class engine::Transform;
+    friend class engine::PhysicsWorld;
+    friend class engine::CameraRegistry;
 
     struct DestroyRequest {
         Ref<Object> target;
@@ -149,6 +153,12 @@ private:
     std::vector<DestroyRequest> _destroyRequests;
     Rect _canvasRect = DEFAULT_CANVAS_RECT;
     bool _inEndOfFrame = false;
+
+    // The physics world and the camera registry made for this scene (by its engine, or by a test), which
+    // set and clear these themselves: each scene, so each engine, finds its own, and nothing is shared
+    // between engines, even on two threads.
+    PhysicsWorld* _physicsWorld = nullptr;
+    CameraRegistry* _cameraRegistry = nullptr;
 };
 
 template <class T>

@@ -1,8 +1,7 @@
 #include "game/app/LoaderModel.h"
 
-#include "engine/app/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/Models.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/MathModel.h"
@@ -237,7 +236,7 @@ void LoaderModel::CreateModels() {
 void LoaderModel::SetPhysicsLayers() {
     // Selection colliders answer rays only, and rag-doll debris falls through everything: neither touches
     // any body or trigger. Every other pair of layers meets.
-    engine::PhysicsWorld& physics = Context::Current().Engine().Physics();
+    engine::PhysicsWorld& physics = EngineServices::Physics();
     physics.IgnoreLayer(PhysicsLayers::SELECTION);
     physics.IgnoreLayer(PhysicsLayers::DEBRIS);
 }

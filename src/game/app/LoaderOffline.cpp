@@ -3,9 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/app/Engine.h"
 #include "game/app/LoaderModel.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/Models.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/AwayTime.h"
@@ -34,7 +33,7 @@ void LoaderModel::CalculateOffline() {
     const std::optional<engine::DateTime> saved = AwayTime::LoadedSnapshotTime();
     if (!saved) return;
     GameModel* game = Models::Get<GameModel>();
-    const engine::DateTime now = Context::Current().Engine().Wall().Now();
+    const engine::DateTime now = EngineServices::Wall().Now();
     const std::optional<double> away = AwayTime::Measure(*saved, now, loader_offline_detail::CountCap(game));
     if (!away) return;
     OfflineTime = *away;

@@ -1,8 +1,8 @@
 #include "game/app/MainGame.h"
 
-#include "engine/app/Engine.h"
 #include "game/app/LoaderModel.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/Models.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
@@ -77,9 +77,9 @@ void MainGame::VisitRefs(engine::RefVisitor& visitor) {
 }
 
 void MainGame::Awake() {
-    engine::Engine& engine = Context::Current().Engine();
-    engine.Time().SetVSyncCount(0);
-    engine.Time().SetTargetFrameRate(60);
+    engine::FrameClock& time = EngineServices::Time();
+    time.SetVSyncCount(0);
+    time.SetTargetFrameRate(60);
 
     MainGameState& s = State();
     s.root = engine::Ref<engine::Transform>(&Transform());
@@ -98,16 +98,17 @@ void MainGame::Awake() {
         _loader->LoadedEvent.Subscribe([this] { OnLoaded(); });
         _loader->Start();
     }
-    _focusToken = engine.FocusChangedEvent.Subscribe([this](bool active) { OnApplicationFocusChanged(active); });
-    engine.Time().SetSleepTimeout(-1);
+    _focusToken =
+        EngineServices::FocusChangedEvent().Subscribe([this](bool active) { OnApplicationFocusChanged(active); });
+    time.SetSleepTimeout(-1);
 
     WantUpdate(true);
     WantLateUpdate(true);
 }
 
 void MainGame::OnDestroy() {
-    if (Context::TryCurrent() != nullptr && Context::Current().HasEngine()) {
-        Context::Current().Engine().FocusChangedEvent.Unsubscribe(_focusToken);
+    if (EngineServices::Available()) {
+        EngineServices::FocusChangedEvent().Unsubscribe(_focusToken);
     }
 }
 
@@ -126,8 +127,7 @@ void MainGame::Update(float deltaTime) {
         _loader->Update(deltaTime);
         return;
     }
-    engine::Engine& engine = Context::Current().Engine();
-    engine.Tweens().ManualStep(deltaTime, engine.Time().UnscaledDeltaTime());
+    EngineServices::Tweens().ManualStep(deltaTime, EngineServices::Time().UnscaledDeltaTime());
     Models::Update(deltaTime);
     GameUI::UpdateMe(deltaTime);
     GameSave::Update(deltaTime);
@@ -141,9 +141,8 @@ void MainGame::LateUpdate() {
 
 void MainGame::DeveloperShortcuts() {
     if (!State().developerKeys) return;
-    engine::Engine& engine = Context::Current().Engine();
-    const engine::InputState& input = engine.Input();
-    engine::FrameClock& time = engine.Time();
+    const engine::InputState& input = EngineServices::Input();
+    engine::FrameClock& time = EngineServices::Time();
     if (input.GetKeyDown(engine::Key::P)) time.SetTimeScale(time.TimeScale() >= 1.0f ? 0.0f : 1.0f);
     if (input.GetKeyDown(engine::Key::F11)) time.SetTimeScale(time.TimeScale() > 1.0f ? 1.0f : 3.0f);
     if (input.GetKeyDown(engine::Key::F12)) time.SetTimeScale(time.TimeScale() > 1.0f ? 1.0f : 10.0f);

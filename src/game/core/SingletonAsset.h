@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/JsonSerializer.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ public:
     /// Loads the asset again, replacing any instance held before (null when it is missing).
     static void Init() {
         Slot& slot = Context::Current().Get<Slot>();
-        slot.instance = Context::Current().Engine().Assets().template Load<T>(engine::ShortTypeName<T>());
+        slot.instance = EngineServices::Assets().template Load<T>(engine::ShortTypeName<T>());
     }
 
     /// Replaces the instance (tests, and a balance given on the command line).

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/JsonSerializer.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/SingletonAsset.h"
 #include "game/numbers/BalanceValidator.h"
 
@@ -86,7 +87,7 @@ std::shared_ptr<const GameBalance> GameBalance::Current() {
     auto& slot = context.Get<game_balance_detail::BalanceSlot>();
     if (slot.balance) return slot.balance;
     // Without an engine there are no resources to load from: only a balance given with `Use` exists.
-    if (!context.HasEngine()) return nullptr;
+    if (!EngineServices::Available()) return nullptr;
     return SingletonAsset<GameBalance>::Instance();
 }
 
@@ -117,11 +118,11 @@ std::string GameBalance::MissingTablesProblem() const {
 std::shared_ptr<const GameBalance> GameBalance::LoadForSession() {
     Context& context = Context::Current();
     std::shared_ptr<const GameBalance> balance = context.Get<game_balance_detail::BalanceSlot>().balance;
-    if (!balance && context.HasEngine()) {
+    if (!balance && EngineServices::Available()) {
         balance = SingletonAsset<GameBalance>::Instance();
         if (!balance) {
             const std::string file = std::string(ASSET_NAME) + ".json";
-            if (std::optional<std::string> text = context.Engine().Assets().ReadText(file)) {
+            if (std::optional<std::string> text = EngineServices::Assets().ReadText(file)) {
                 std::string error;
                 std::vector<std::string> skipped;
                 balance = FromJsonText(*text, &error, &skipped);

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "game/app/LoaderModel.h"
 #include "game/app/MainGame.h"
 #include "game/core/AppEventsProvider.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/Models.h"
 #include "game/core/Random.h"
 #include "game/numbers/GameBalance.h"
@@ -175,10 +174,9 @@ void GameModel::OnLoaded() {
 
     const float delay = Balance ? Balance->StartDelaySpawn : 0.0f;
     std::weak_ptr<int> alive = _lifetime;
-    _spawnDelay =
-        Context::Current().Engine().Tweens().DelayedCall(delay, [this] { _spawnIsAble = true; }).SetLink([alive] {
-            return !alive.expired();
-        });
+    _spawnDelay = EngineServices::Tweens().DelayedCall(delay, [this] { _spawnIsAble = true; }).SetLink([alive] {
+        return !alive.expired();
+    });
     ContinueWindowQueue();
 }
 
@@ -494,8 +492,7 @@ void GameModel::CompleteLocation() {
 // Sessions and play time ------------------------------------------------------------------------------------
 
 engine::DateTime GameModel::Now() const {
-    if (Context* context = Context::TryCurrent(); context != nullptr && context->HasEngine())
-        return context->Engine().Wall().Now();
+    if (EngineServices::Available()) return EngineServices::Wall().Now();
     return engine::DateTime{};
 }
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/Models.h"
 #include "game/state/GameModel.h"
 #include "game/state/save/CitySnapshot.h"
@@ -38,8 +38,7 @@ GameSaveState& State() {
 }
 
 engine::DateTime Now() {
-    if (Context* context = Context::TryCurrent(); context != nullptr && context->HasEngine())
-        return context->Engine().Wall().Now();
+    if (EngineServices::Available()) return EngineServices::Wall().Now();
     return engine::DateTime{};
 }
 
@@ -97,8 +96,7 @@ void CopyIntoModels(const CitySnapshot& snapshot) {
 using game_save_detail::State;
 
 engine::PreferenceStore* GameSave::Store() {
-    Context& context = Context::Current();
-    return context.HasEngine() ? context.Engine().Prefs() : nullptr;
+    return EngineServices::Prefs();
 }
 
 bool GameSave::Exists() {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/JsonSerializer.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/EnumTools.h"
 
 namespace game {
@@ -30,8 +30,7 @@ namespace game_settings_detail {
 
 // The player's preference store, when the game runs on an engine that has one (bare unit tests do not).
 engine::PreferenceStore* SettingsStore() {
-    Context& context = Context::Current();
-    return context.HasEngine() ? context.Engine().Prefs() : nullptr;
+    return EngineServices::Prefs();
 }
 
 // Only the context's own settings are saved by their setters; a record made by hand stays a plain record.

@@ -1,9 +1,9 @@
 #include "game/state/GameSounds.h"
 
-#include "engine/app/Engine.h"
 #include "engine/audio/IAudioOutput.h"
 #include "engine/core/Ref.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/Random.h"
 #include "game/state/GameSettings.h"
 #include "game/ui/framework/BaseButton.h"
@@ -18,8 +18,7 @@ struct GameSoundsSlot {
 };
 
 engine::IAudioOutput* Output() {
-    Context& context = Context::Current();
-    return context.HasEngine() ? context.Engine().Audio() : nullptr;
+    return EngineServices::Audio();
 }
 
 // The tap sound plays every frame a finger is held; one start per 80 ms keeps it a rattle, not a buzz.
@@ -93,7 +92,7 @@ void GameSounds::PlaySound(GameSoundType type) {
     if (!main) return;
     for (const game_sounds_detail::Spacing& spacing : game_sounds_detail::SPACINGS) {
         if (spacing.type != type) continue;
-        const double now = Context::Current().Engine().Time().RealtimeSinceStartup();
+        const double now = EngineServices::Time().RealtimeSinceStartup();
         if (!_limiter.TryStart(spacing.name, now)) return;
     }
     if (sound->Variants.empty()) {

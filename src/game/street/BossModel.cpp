@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/Models.h"
 #include "game/core/Numeric.h"
 #include "game/core/Random.h"
@@ -373,9 +372,8 @@ void BossModel::ShowBloodEffect(float scale) {
 
 void BossModel::Jolt(int vibrationMilliseconds, float shakeSeconds, float shakeStrength) {
     // The phone pulses only when the player left vibration on.
-    Context* context = Context::TryCurrent();
-    if (context != nullptr && context->HasEngine() && !GameSettings::Instance().IsVibrationOff()) {
-        context->Engine().Vibrator().Vibrate(vibrationMilliseconds);
+    if (EngineServices::Available() && !GameSettings::Instance().IsVibrationOff()) {
+        EngineServices::Vibrator().Vibrate(vibrationMilliseconds);
     }
     if (GameModel* game = GameModel::Instance()) game->ShakeScreen(shakeSeconds, shakeStrength);
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
-#include "engine/app/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,7 +15,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/BossModel.h"
 #include "game/street/ModelSelectionCollider.h"
@@ -26,9 +25,7 @@ namespace game {
 namespace boss_view_detail {
 
 engine::Tweener* Tweens() {
-    Context* context = Context::TryCurrent();
-    if (context == nullptr || !context->HasEngine()) return nullptr;
-    return &context->Engine().Tweens();
+    return EngineServices::Available() ? &EngineServices::Tweens() : nullptr;
 }
 
 engine::Color Darkened(engine::Color color, engine::Color by) {
@@ -263,8 +260,8 @@ void BossView::OnTriggerEnter(engine::Component& otherCollider) {
     // the wider selection sphere's.
     engine::Collider* contact = _contactTrigger.Get();
     const auto* other = dynamic_cast<const engine::Collider*>(&otherCollider);
-    if (contact != nullptr && other != nullptr && Context::TryCurrent() != nullptr && Context::Current().HasEngine() &&
-        !Context::Current().Engine().Physics().InContact(*contact, *other))
+    if (contact != nullptr && other != nullptr && EngineServices::Available() &&
+        !EngineServices::Physics().InContact(*contact, *other))
         return;
     model->OnContact(otherCollider);
 }

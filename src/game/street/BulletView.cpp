@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/app/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Transform.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/Pool.h"
@@ -114,9 +113,7 @@ void BulletView::ScheduleRecycle() {
     std::shared_ptr<const GameBalance> balance = GameBalance::Current();
     const float delay = balance ? std::max(0.0f, balance->DestroyBulletDelay) : 0.0f;
     engine::Ref<BulletView> self(this);
-    _recycle = Context::Current()
-                   .Engine()
-                   .Tweens()
+    _recycle = EngineServices::Tweens()
                    .DelayedCall(delay,
                                 [self] {
                                     if (BulletView* bullet = self.Get()) bullet->Recycle();

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/EnumTools.h"
 #include "game/numbers/BalanceRecords.h"
 #include "game/numbers/GameBalance.h"
@@ -142,8 +141,8 @@ void CarModel::SetState(CarState state) {
             }
             break;
         case CarState::Breaking:
-            _breaking = Context::Current().Engine().Tweens().DelayedCall(car_model_detail::CAR_BRAKING_SECONDS,
-                                                                         [this] { OnBreakingDone(); });
+            _breaking = EngineServices::Tweens().DelayedCall(car_model_detail::CAR_BRAKING_SECONDS,
+                                                             [this] { OnBreakingDone(); });
             break;
         case CarState::None:
             break;

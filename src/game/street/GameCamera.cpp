@@ -1,11 +1,11 @@
 #include "game/street/GameCamera.h"
 
-#include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/numbers/GameBalance.h"
 
 namespace game {
@@ -108,14 +108,12 @@ void GameCamera::TweenSize(float from, float to) {
     _zoomTween.Kill();
     const std::shared_ptr<const GameBalance> balance = GameBalance::Current();
     const float seconds = balance ? balance->ZoomTime : 0.0f;
-    if (seconds <= 0.0f || !Context::TryCurrent() || !Context::Current().HasEngine()) {
+    if (seconds <= 0.0f || !EngineServices::Available()) {
         follow->SetOrthographicSize(to);
         return;
     }
     engine::Ref<engine::FollowCamera> followRef(follow);
-    _zoomTween = Context::Current()
-                     .Engine()
-                     .Tweens()
+    _zoomTween = EngineServices::Tweens()
                      .FromTo<float>(
                          [followRef](float size) {
                              if (engine::FollowCamera* live = followRef.Get()) live->SetOrthographicSize(size);

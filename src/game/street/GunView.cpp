@@ -1,10 +1,9 @@
 #include "game/street/GunView.h"
 
-#include "engine/app/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
 #include "game/app/MainGame.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/numbers/GameProgress.h"
 #include "game/street/BulletView.h"
 #include "game/street/ModelSelectionCollider.h"
@@ -111,9 +110,7 @@ void GunView::StartReload() {
     if (_shootTimer) _shootTimer->Pause();
     _reload.Kill();
     engine::Ref<GunView> self(this);
-    _reload = Context::Current()
-                  .Engine()
-                  .Tweens()
+    _reload = EngineServices::Tweens()
                   .DelayedCall(_reloadTime,
                                [self] {
                                    if (GunView* gun = self.Get()) gun->EndShooting.Invoke();

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/app/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweener.h"
 #include "game/app/MainGame.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/Random.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/HordeContainer.h"
@@ -38,8 +37,8 @@ BaseModel* HordeModel::Start() {
         transform->SetPosition(_point);
     SpawnMembers();
     _lookAt.Kill();
-    if (Context* context = Context::TryCurrent(); context != nullptr && context->HasEngine())
-        _lookAt = context->Engine().Tweens().DelayedCall(LOOK_AT_DELAY, [this] { LookAtTarget(); });
+    if (EngineServices::Available())
+        _lookAt = EngineServices::Tweens().DelayedCall(LOOK_AT_DELAY, [this] { LookAtTarget(); });
     return ModelWithView::Start();
 }
 

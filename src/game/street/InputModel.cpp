@@ -1,9 +1,8 @@
 #include "game/street/InputModel.h"
 
-#include "engine/app/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/Models.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
@@ -34,7 +33,7 @@ SceneInteractionModel* InputModel::SceneInteraction() const {
 }
 
 bool InputModel::InterfaceTookPointer() const {
-    return InteractableUIItem::LastInteractionFrame() == Context::Current().Engine().Time().FrameCount();
+    return InteractableUIItem::LastInteractionFrame() == EngineServices::Time().FrameCount();
 }
 
 bool InputModel::InputSkipped() const {
@@ -48,7 +47,7 @@ ModelSelectionCollider* InputModel::BossOf(const engine::RaycastHit& hit) {
 }
 
 void InputModel::Update(float deltaTime) {
-    const engine::InputState& input = Context::Current().Engine().Input();
+    const engine::InputState& input = EngineServices::Input();
     if (InputSkipped()) {
         // A finger lifted while the street is not listening would otherwise leave the turret firing on
         // after the window closes; with no finger down, nothing is held.
@@ -94,7 +93,7 @@ void InputModel::Update(float deltaTime) {
 }
 
 void InputModel::Tap() {
-    SceneInteractionModel::RaycastSelection(Context::Current().Engine().Input().PointerPosition(), _hits);
+    SceneInteractionModel::RaycastSelection(EngineServices::Input().PointerPosition(), _hits);
     for (const engine::RaycastHit& hit : _hits) {
         if (ModelSelectionCollider* boss = BossOf(hit)) {
             boss->OnRaycast();
@@ -107,7 +106,7 @@ void InputModel::Tap() {
 }
 
 void InputModel::CheckSwipe() {
-    const engine::Vector2 touch = Context::Current().Engine().Input().PointerPosition();
+    const engine::Vector2 touch = EngineServices::Input().PointerPosition();
     SceneInteractionModel::RaycastSelection(touch, _hits);
     // The last hit decides: a swipe counts for the boss only when nothing lies beyond it under the finger.
     _bossSelection.Reset();
@@ -135,7 +134,7 @@ void InputModel::ResetSwipe() {
 }
 
 void InputModel::CheckDrag() {
-    const engine::InputState& input = Context::Current().Engine().Input();
+    const engine::InputState& input = EngineServices::Input();
     if (input.PointerDown()) _drag = true;
     if (input.PointerUp()) _drag = false;
 }

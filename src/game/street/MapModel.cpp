@@ -2,13 +2,12 @@
 
 #include <optional>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/app/MainGame.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/street/MapBuilder.h"
 #include "game/street/MapView.h"
 #include "game/street/StreetTemplate.h"
@@ -21,7 +20,7 @@ std::string MapModel::TemplatePath(std::int32_t id) {
 
 std::int32_t MapModel::LastStreetBefore(std::int32_t id) {
     // The streets ship numbered from 1 without a gap; the first number without a file ends them.
-    const engine::Resources& assets = Context::Current().Engine().Assets();
+    const engine::Resources& assets = EngineServices::Assets();
     std::int32_t last = 0;
     while (last + 1 < id && assets.ReadText(TemplatePath(last + 1)))
         ++last;
@@ -30,7 +29,7 @@ std::int32_t MapModel::LastStreetBefore(std::int32_t id) {
 
 void MapModel::InitView(std::int32_t id) {
     Destroy();
-    const engine::Resources& assets = Context::Current().Engine().Assets();
+    const engine::Resources& assets = EngineServices::Assets();
     std::string path = TemplatePath(id);
     std::string fileName = "loc-" + std::to_string(id) + ".json";
     std::optional<std::string> text = assets.ReadText(path);
@@ -61,7 +60,7 @@ void MapModel::InitView(std::int32_t id) {
 
 void MapModel::InitView(const StreetTemplate& street) {
     Destroy();
-    MapView& view = MapBuilder::Build(Context::Current().Engine().GetScene(), street, nullptr);
+    MapView& view = MapBuilder::Build(EngineServices::GetScene(), street, nullptr);
     SetView(&view);
     view.SetSpawnGate(_gate);
     view.Init(MainGame::Root());

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/app/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/street/IPoolable.h"
 
 namespace game {
@@ -22,7 +22,7 @@ PoolState& State() {
 }
 
 engine::Scene& TheScene() {
-    return Context::Current().Engine().GetScene();
+    return EngineServices::GetScene();
 }
 
 }  // namespace pool_detail
@@ -30,7 +30,7 @@ engine::Scene& TheScene() {
 void Pool::Init(engine::Transform* root) {
     namespace d = pool_detail;
     d::PoolState& state = d::State();
-    if (!Context::Current().HasEngine()) {
+    if (!EngineServices::Available()) {
         engine::Log::Error("The pool needs a scene to live in");
         return;
     }

@@ -3,10 +3,10 @@
 #include <map>
 #include <typeindex>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ engine::GameObject& TemplatesRoot(engine::Scene& scene) {
 }
 
 void BuildPending(PrefabsState& state) {
-    engine::Scene& scene = Context::Current().Engine().GetScene();
+    engine::Scene& scene = EngineServices::GetScene();
     // By index: a builder may register a further template.
     for (std::size_t i = 0; i < state.registrations.size(); ++i) {
         if (state.registrations[i].built) continue;
@@ -104,7 +104,7 @@ bool Prefabs::Init() {
     namespace d = prefabs_detail;
     d::PrefabsState& state = d::State();
     if (state.initialized) return true;
-    if (state.registrations.empty() || !Context::Current().HasEngine()) return false;
+    if (state.registrations.empty() || !EngineServices::Available()) return false;
     d::BuildPending(state);
     state.initialized = true;
     d::BuildCaches(state);

@@ -1,10 +1,9 @@
 #include "game/street/SceneInteractionModel.h"
 
-#include "engine/app/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSounds.h"
 #include "game/street/CarModel.h"
@@ -36,10 +35,9 @@ void SceneInteractionModel::RaycastSelection(engine::Vector2 screenPoint, std::v
 void SceneInteractionModel::RaycastSelection(const engine::Camera& camera, engine::Vector2 screenPoint,
                                              std::vector<engine::RaycastHit>& hits) {
     hits.clear();
-    Context* context = Context::TryCurrent();
-    if (context == nullptr || !context->HasEngine()) return;
-    context->Engine().Physics().RaycastAll(camera.ScreenPointToRay(screenPoint), RAY_DISTANCE,
-                                           PhysicsLayers::SELECTION_MASK, hits);
+    if (!EngineServices::Available()) return;
+    EngineServices::Physics().RaycastAll(camera.ScreenPointToRay(screenPoint), RAY_DISTANCE,
+                                         PhysicsLayers::SELECTION_MASK, hits);
 }
 
 ModelSelectionCollider* SceneInteractionModel::SelectionOf(const engine::RaycastHit& hit) {
@@ -47,7 +45,7 @@ ModelSelectionCollider* SceneInteractionModel::SelectionOf(const engine::Raycast
 }
 
 void SceneInteractionModel::OnSceneTap() {
-    const engine::Vector2 touch = Context::Current().Engine().Input().PointerPosition();
+    const engine::Vector2 touch = EngineServices::Input().PointerPosition();
     RaycastSelection(touch, _hits);
     for (const engine::RaycastHit& hit : _hits) {
         ModelSelectionCollider* selection = SelectionOf(hit);

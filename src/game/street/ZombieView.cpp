@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
-#include "engine/app/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/ZombieModel.h"
@@ -156,8 +155,7 @@ void ZombieView::Die() {
     _fallen = true;
     _motionSeconds = 0.0f;
     PoseBody();
-    Context* context = Context::TryCurrent();
-    if (context == nullptr || !context->HasEngine()) {
+    if (!EngineServices::Available()) {
         ApplyDeathTint();
         return;
     }
@@ -170,7 +168,7 @@ void ZombieView::Die() {
     }
     _flash.Kill();
     const engine::Ref<ZombieView> self(this);
-    _flash = context->Engine().Tweens().DelayedCall(HIT_FLASH_SECONDS, [self] {
+    _flash = EngineServices::Tweens().DelayedCall(HIT_FLASH_SECONDS, [self] {
         if (ZombieView* view = self.Get()) view->ApplyDeathTint();
     });
 }

@@ -1,12 +1,12 @@
 #include "game/ui/framework/BaseButton.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/texts/Localization.h"
 #include "game/ui/framework/TextAutoSize.h"
 
@@ -159,8 +159,8 @@ void BaseButton::SetTextColor(engine::Color color) {
 bool BaseButton::IsTransparentPixel() const {
     const engine::Image* image = _image.Get();
     std::optional<bool> transparent;
-    if (image != nullptr && Context::Current().HasEngine()) {
-        transparent = image->IsTransparentAt(Context::Current().Engine().Input().PointerPosition());
+    if (image != nullptr && EngineServices::Available()) {
+        transparent = image->IsTransparentAt(EngineServices::Input().PointerPosition());
     }
     if (!transparent) {
         engine::Log::Error("Image: " + GameObject().Name() + " is not readable");
@@ -262,8 +262,8 @@ void BaseButton::UpdateMe(float deltaTime) {
 }
 
 void BaseButton::CheckHotKey() {
-    if (!HotKey || !Context::Current().HasEngine()) return;
-    if (Context::Current().Engine().Input().GetKeyDown(*HotKey) && Interactable() && Callback) Callback();
+    if (!HotKey || !EngineServices::Available()) return;
+    if (EngineServices::Input().GetKeyDown(*HotKey) && Interactable() && Callback) Callback();
 }
 
 void BaseButton::OnPointerEnter(engine::PointerEventData& eventData) {

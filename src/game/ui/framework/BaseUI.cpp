@@ -2,11 +2,10 @@
 
 #include <typeinfo>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/GameUI.h"
 
@@ -43,7 +42,7 @@ BaseUI* BaseUI::Open() {
     } else if (_updatable) {
         GameUI::RegisterUpdatableGUI(this);
     }
-    FrameWhenOpened = Context::Current().HasEngine() ? Context::Current().Engine().Time().FrameCount() : 0;
+    FrameWhenOpened = EngineServices::Available() ? EngineServices::Time().FrameCount() : 0;
     _state = GUIState::Opened;
     GameUI::NoteOpened(*this);
     PlayAnim(GuiAnimType::Open, {}, 0.0f);

@@ -1,10 +1,9 @@
 #include "game/ui/framework/BaseUIBehaviour.h"
 
-#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/ui/framework/CustomGuiAnim.h"
 
 namespace game {
@@ -159,7 +158,7 @@ void BaseUIBehaviour::ForceAnim(GuiAnimType animType, GuiCallback callback) {
 engine::Tween BaseUIBehaviour::AnimateScale(float value, float duration, std::optional<engine::Ease> ease,
                                             std::optional<float> delay, GuiCallback onComplete) {
     _scaleTween.Kill();
-    engine::Tweener& tweens = Context::Current().Engine().Tweens();
+    engine::Tweener& tweens = EngineServices::Tweens();
     _scaleTween = engine::UiTweens::LocalScale(tweens, Transform(), {value, value, value}, duration);
     return CustomizeTween(_scaleTween, ease, delay, std::move(onComplete));
 }
@@ -173,7 +172,7 @@ std::optional<engine::Tween> BaseUIBehaviour::AnimatePosition(engine::Vector2 ta
         return std::nullopt;
     }
     _posTween.Kill();
-    engine::Tweener& tweens = Context::Current().Engine().Tweens();
+    engine::Tweener& tweens = EngineServices::Tweens();
     _posTween = engine::UiTweens::AnchoredPosition(tweens, *rect, targetPos, duration);
     return CustomizeTween(_posTween, ease, std::nullopt, std::move(onComplete));
 }
@@ -181,7 +180,7 @@ std::optional<engine::Tween> BaseUIBehaviour::AnimatePosition(engine::Vector2 ta
 engine::Tween BaseUIBehaviour::AnimateRotation(float value, float duration, std::optional<engine::Ease> ease,
                                                std::optional<float> delay, GuiCallback onComplete) {
     _rotationTween.Kill();
-    engine::Tweener& tweens = Context::Current().Engine().Tweens();
+    engine::Tweener& tweens = EngineServices::Tweens();
     _rotationTween = engine::UiTweens::LocalRotationZ(tweens, Transform(), value, duration);
     return CustomizeTween(_rotationTween, ease, delay, std::move(onComplete));
 }

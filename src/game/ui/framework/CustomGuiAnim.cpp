@@ -1,9 +1,8 @@
 #include "game/ui/framework/CustomGuiAnim.h"
 
-#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 
 namespace game {
 
@@ -24,7 +23,7 @@ void CustomGuiAnim::VisitRefs(engine::RefVisitor& visitor) {
 }
 
 engine::Tweener& CustomGuiAnim::Tweens() {
-    return Context::Current().Engine().Tweens();
+    return EngineServices::Tweens();
 }
 
 void CustomGuiAnim::CacheRectTransform() {

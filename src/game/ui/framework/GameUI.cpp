@@ -4,13 +4,13 @@
 #include <map>
 #include <typeindex>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/ui/framework/HUDOverlayContainer.h"
 #include "game/ui/framework/ScreenTemplates.h"
 
@@ -119,7 +119,7 @@ BaseUI* GameUI::CopyTemplate(const std::type_info& type, engine::Transform* pare
         engine::Log::Error("There is no screen template of type " + engine::ShortTypeName(type));
         return nullptr;
     }
-    engine::Scene& scene = Context::Current().Engine().GetScene();
+    engine::Scene& scene = EngineServices::GetScene();
     engine::GameObject* copy = scene.Instantiate(*source, parent, true);
     if (copy == nullptr) return nullptr;
     BaseUI* screen = game_ui_detail::ScreenOfType(*copy, type);

@@ -1,7 +1,7 @@
 #include "game/ui/framework/InteractableUIItem.h"
 
-#include "engine/app/Engine.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ PointerState& Pointer() {
 
 // Items are switched off while a session tears down too; there is then no frame to record.
 bool HasFrame() {
-    return Context::TryCurrent() != nullptr && Context::Current().HasEngine();
+    return EngineServices::Available();
 }
 
 }  // namespace interactable_detail
@@ -33,7 +33,7 @@ std::int64_t InteractableUIItem::LastInteractionFrame() {
 
 void InteractableUIItem::RegisterLastInteraction() {
     if (!interactable_detail::HasFrame()) return;
-    interactable_detail::Pointer().lastInteractionFrame = Context::Current().Engine().Time().FrameCount();
+    interactable_detail::Pointer().lastInteractionFrame = EngineServices::Time().FrameCount();
 }
 
 void InteractableUIItem::OnPointerEnter(engine::PointerEventData& eventData) {
@@ -50,14 +50,14 @@ void InteractableUIItem::OnPointerExit(engine::PointerEventData& eventData) {
 void InteractableUIItem::OnPointerDown(engine::PointerEventData& eventData) {
     (void)eventData;
     RegisterLastInteraction();
-    _downTime = Context::Current().Engine().Time().Time();
+    _downTime = EngineServices::Time().Time();
 }
 
 void InteractableUIItem::OnPointerUp(engine::PointerEventData& eventData) {
     (void)eventData;
     RegisterLastInteraction();
     PointerDown.Invoke();
-    if (Context::Current().Engine().Time().Time() - _downTime < static_cast<double>(CLICK_TIME)) OnClick();
+    if (EngineServices::Time().Time() - _downTime < static_cast<double>(CLICK_TIME)) OnClick();
 }
 
 void InteractableUIItem::OnOverlapEnded() {

@@ -1,9 +1,9 @@
 #include "game/ui/framework/SafeArea.h"
 
-#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void SafeArea::SetSim(DeviceType device) {
 engine::Rect SafeArea::GetSafeArea() {
     const DeviceType sim = Sim();
     if (sim != DeviceType::None) return SafeAreaData::Get(sim);
-    return Context::Current().Engine().Ui().GetScreen().SafeArea();
+    return EngineServices::Ui().GetScreen().SafeArea();
 }
 
 void SafeArea::Awake() {
@@ -61,7 +61,7 @@ void SafeArea::ApplySafeArea(engine::Rect rect) {
     _lastSafeArea = rect;
     engine::RectTransform* panel = _panel.Get();
     if (panel == nullptr) return;
-    const engine::Screen& screen = Context::Current().Engine().Ui().GetScreen();
+    const engine::Screen& screen = EngineServices::Ui().GetScreen();
     const float width = screen.Width();
     const float height = screen.Height();
     if (!(width > 0.0f) || !(height > 0.0f)) return;

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ engine::Rect Scaled(const SafeAreaData::Table& table, const engine::Screen& scre
 }  // namespace safe_area_data_detail
 
 engine::Rect SafeAreaData::Get(DeviceType sim) {
-    const engine::Screen& screen = Context::Current().Engine().Ui().GetScreen();
+    const engine::Screen& screen = EngineServices::Ui().GetScreen();
     switch (sim) {
         case DeviceType::None:
             if (screen.Height() == 2244.0f) return safe_area_data_detail::Scaled(_tallPhone, screen);

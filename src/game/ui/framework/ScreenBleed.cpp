@@ -1,11 +1,10 @@
 #include "game/ui/framework/ScreenBleed.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ void ScreenBleed::LateUpdate() {
     if (panel == nullptr || parentTransform == nullptr) return;
     const engine::RectTransform* parent = parentTransform->GameObject().GetRectTransform();
     if (parent == nullptr) return;
-    const engine::Screen& screen = Context::Current().Engine().Ui().GetScreen();
+    const engine::Screen& screen = EngineServices::Ui().GetScreen();
     const engine::Vector2 size{screen.Width(), screen.Height()};
     const engine::Vector2 low = parent->AnchorMin();
     const engine::Vector2 high = parent->AnchorMax();

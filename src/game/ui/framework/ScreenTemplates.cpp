@@ -3,11 +3,11 @@
 #include <deque>
 #include <typeindex>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 
 namespace game {
 
@@ -52,12 +52,11 @@ engine::GameObject& TemplatesRoot(TemplatesState& state, engine::Scene& scene) {
 
 engine::GameObject* Build(TemplatesState& state, Registered& entry) {
     if (engine::GameObject* built = entry.built.Get()) return built;
-    engine::Engine& engine = Context::Current().Engine();
-    engine::Scene& scene = engine.GetScene();
+    engine::Scene& scene = EngineServices::GetScene();
     engine::GameObject& parent = TemplatesRoot(state, scene);
     engine::GameObject& root = scene.CreateGameObject(entry.typeName, &parent.Transform(), true);
     engine::UiBuilder::Stretch(root);
-    engine::UiBuilder ui(scene, engine.Ui().DefaultFont());
+    engine::UiBuilder ui(scene, EngineServices::Ui().DefaultFont());
     entry.build(root, ui);
     entry.built = &root;
     return &root;

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "engine/app/Engine.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventTrigger.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/ui/framework/UsefulExtensionsMethods.h"
 
 namespace game {
@@ -65,7 +64,7 @@ engine::Vector3 UIExtensionsMethods::GetOutOffScreenPos(const engine::RectTransf
 }
 
 engine::Tween UIExtensionsMethods::ShakePosition(engine::RectTransform& rect) {
-    engine::Tweener& tweens = Context::Current().Engine().Tweens();
+    engine::Tweener& tweens = EngineServices::Tweens();
     tweens.Kill(engine::UiTweens::TargetOf(rect), true);
     return engine::UiTweens::ShakeAnchoredPosition(tweens, rect, 0.8f, 10.0f, 50, 50.0f, true);
 }

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
-#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/Models.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameProgress.h"
@@ -162,9 +161,8 @@ void HUD::SetAttackVignette(bool value) {
 
 void HUD::Shake(float seconds, float strength) {
     engine::RectTransform* rect = GetRectTransform();
-    Context* context = Context::TryCurrent();
-    if (rect == nullptr || context == nullptr || !context->HasEngine()) return;
-    engine::Tweener& tweens = context->Engine().Tweens();
+    if (rect == nullptr || !EngineServices::Available()) return;
+    engine::Tweener& tweens = EngineServices::Tweens();
     // Finishing the running shake puts the HUD home before the new one reads where it starts.
     _shake.Kill(true);
     // The swings come from the tweener's own stream: a shake is a look and never draws on the game's.

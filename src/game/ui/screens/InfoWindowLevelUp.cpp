@@ -1,11 +1,10 @@
 #include "game/ui/screens/InfoWindowLevelUp.h"
 
-#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Text.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/street/Pool.h"
 
 namespace game {
@@ -32,9 +31,7 @@ void InfoWindowLevelUp::Show() {
     _progress = 0.0f;
     GameObject().SetActive(true);
     engine::Ref<InfoWindowLevelUp> self(this);
-    _tween = Context::Current()
-                 .Engine()
-                 .Tweens()
+    _tween = EngineServices::Tweens()
                  .FromTo<float>(
                      [self](float value) {
                          if (self) self->_progress = value;

@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/GameFlag.h"
 #include "game/numbers/BalanceRecords.h"
 #include "game/numbers/GameBalance.h"
@@ -364,7 +364,7 @@ void ItemUI::ScheduleFastBuy() {
     // One pending repeat per row: a tap during a chain does not start a second one.
     if (_fastBuy.IsActive()) return;
     std::weak_ptr<int> alive = _lifetime;
-    _fastBuy = Context::Current().Engine().Tweens().DelayedCall(std::max(_buyDelay, 0.0f), [this, alive] {
+    _fastBuy = EngineServices::Tweens().DelayedCall(std::max(_buyDelay, 0.0f), [this, alive] {
         if (alive.expired()) return;
         _fastBuy = {};
         Purchase();

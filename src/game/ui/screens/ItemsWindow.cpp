@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/numbers/BalanceRecords.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
@@ -225,9 +224,8 @@ void ItemsWindow::UpgradeCar() {
 }
 
 void ItemsWindow::CelebrateNewCar() {
-    Context* context = Context::TryCurrent();
-    if (context == nullptr || !context->HasEngine()) return;
-    engine::Tweener& tweens = context->Engine().Tweens();
+    if (!EngineServices::Available()) return;
+    engine::Tweener& tweens = EngineServices::Tweens();
     engine::Transform* pieces[] = {_fishLevelInfo.Get() != nullptr ? &_fishLevelInfo->Transform() : nullptr,
                                    _garagePreview.Get()};
     for (engine::Transform* piece : pieces) {

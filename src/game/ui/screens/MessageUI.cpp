@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 
 namespace game {
 
@@ -59,7 +58,7 @@ void MessageUI::MoveTo(float newPos, float duration) {
     _moveTween = {};
     engine::RectTransform* own = GetRectTransform();
     if (own == nullptr) return;
-    engine::Tweener& tweener = Context::Current().Engine().Tweens();
+    engine::Tweener& tweener = EngineServices::Tweens();
     const engine::Ref<MessageUI> self(this);
     const engine::Ref<engine::RectTransform> rect(own);
     _moveTween = tweener.To<float>([rect] { return rect ? rect->AnchoredPosition().y : 0.0f; },
@@ -111,7 +110,7 @@ void MessageUI::StartPhase(float duration, bool fade) {
     _visibleTween.Kill();
     _progress = 0.0f;
     _fading = fade;
-    engine::Tweener& tweener = Context::Current().Engine().Tweens();
+    engine::Tweener& tweener = EngineServices::Tweens();
     const engine::Ref<MessageUI> self(this);
     _visibleTween = tweener.FromTo<float>(
         [self](float value) {

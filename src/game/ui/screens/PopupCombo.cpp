@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/street/Pool.h"
 
 namespace game {
@@ -62,7 +61,7 @@ void PopupCombo::ComboHit(engine::Vector2 pos, int combo, int countOfCombo, bool
         _isStarted = true;
     }
     _targetPosition = pos + engine::Vector2{0.0f, popup_combo_detail::RISE};
-    if (isBlink && multiplier != nullptr) _animation.Play(Context::Current().Engine().Tweens(), *multiplier);
+    if (isBlink && multiplier != nullptr) _animation.Play(EngineServices::Tweens(), *multiplier);
     GameObject().SetActive(true);
 }
 

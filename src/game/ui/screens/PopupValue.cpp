@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/Random.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/street/Pool.h"
@@ -48,7 +47,7 @@ void PopupValue::Show(PopupValueType type, engine::Vector2 pos, double value, bo
 
     engine::RectTransform* rect = GetRectTransform();
     if (rect != nullptr) {
-        engine::Tweener& tweener = Context::Current().Engine().Tweens();
+        engine::Tweener& tweener = EngineServices::Tweens();
         const engine::Vector2 size = rect->SizeDelta();
         _sequence = tweener.CreateSequence();
         _sequence.Append(engine::UiTweens::AnchoredPosition(tweener, *rect, _targetPosition, HALF_TIME))
@@ -62,7 +61,7 @@ void PopupValue::Show(PopupValueType type, engine::Vector2 pos, double value, bo
         });
     }
 
-    if (isBlink && label != nullptr) _animation.Play(Context::Current().Engine().Tweens(), *label);
+    if (isBlink && label != nullptr) _animation.Play(EngineServices::Tweens(), *label);
     GameObject().SetActive(true);
     // Without a rectangle there is nothing to animate: the popup is done at once.
     if (rect == nullptr) Hide();

@@ -4,14 +4,13 @@
 #include <limits>
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/core/EnumTools.h"
 #include "game/core/Random.h"
 #include "game/street/GameResources.h"
@@ -116,7 +115,7 @@ void ResourceBubbleUI::OnDestroy() {
 void ResourceBubbleUI::StartPhase(float duration, float delay) {
     _tween.Kill();
     _progress = 0.0f;
-    engine::Tweener& tweener = Context::Current().Engine().Tweens();
+    engine::Tweener& tweener = EngineServices::Tweens();
     const engine::Ref<ResourceBubbleUI> self(this);
     _tween = tweener.FromTo<float>(
         [self](float value) {

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/street/Pool.h"
 #include "game/ui/screens/ResourceBubbleUI.h"
 
@@ -75,9 +74,8 @@ void ResourceBubblesContainer::ShowKillCoin(engine::Vector2 viewport) {
     if (KillCoinsInFlight() >= MAX_KILL_BUBBLES) return;
     const ResourceBubbleSetup* setup = FindSetup(BubbleTypes::Soft);
     const engine::RectTransform* target = setup != nullptr ? setup->Target.Get() : nullptr;
-    Context* context = Context::TryCurrent();
-    if (target == nullptr || context == nullptr || !context->HasEngine()) return;
-    const engine::Vector2 screen = context->Engine().Ui().GetScreen().Size();
+    if (target == nullptr || !EngineServices::Available()) return;
+    const engine::Vector2 screen = EngineServices::Ui().GetScreen().Size();
     const engine::Vector2 start{viewport.x * screen.x, viewport.y * screen.y};
     GameObject().SetActive(true);
     ResourceBubbleUI* bubble = ShowBubble(start, resource_bubbles_detail::WorldPoint(*target));
@@ -144,13 +142,12 @@ void ResourceBubblesContainer::OnCompleted(ResourceBubbleUI* bubble) {
 }
 
 engine::Vector2 ResourceBubblesContainer::PointerStart() const {
-    engine::Engine& engine = Context::Current().Engine();
-    const engine::Vector2 pointer = engine.Input().PointerPosition();
-    for (const engine::RaycastResult& hit : engine.Ui().RaycastAll(pointer)) {
+    const engine::Vector2 pointer = EngineServices::Input().PointerPosition();
+    for (const engine::RaycastResult& hit : EngineServices::Ui().RaycastAll(pointer)) {
         if (hit.gameObject != nullptr && hit.gameObject->GetComponent<engine::Button>() != nullptr)
             return resource_bubbles_detail::WorldPoint(hit.gameObject->Transform());
     }
-    const engine::Screen& screen = engine.Ui().GetScreen();
+    const engine::Screen& screen = EngineServices::Ui().GetScreen();
     return {screen.Width() * 0.5f, screen.Height() * 0.5f};
 }
 

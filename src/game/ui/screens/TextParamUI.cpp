@@ -4,10 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/core/Context.h"
+#include "game/core/EngineServices.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/ui/framework/TextAutoSize.h"
@@ -58,13 +57,12 @@ void TextParamUI::Redraw() {
 }
 
 bool TextParamUI::RollTo(double target) {
-    Context* context = Context::TryCurrent();
-    if (context == nullptr || !context->HasEngine()) return false;
+    if (!EngineServices::Available()) return false;
     _roll.Kill();
     const double from = _shownValue;
     _rollTarget = target;
     const engine::Ref<TextParamUI> self(this);
-    _roll = context->Engine().Tweens().FromTo<float>(
+    _roll = EngineServices::Tweens().FromTo<float>(
         [self, from, target](float t) {
             TextParamUI* label = self.Get();
             if (label == nullptr) return;
