@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
-namespace game {
+namespace game::EngineExtensionMethods {
 
-engine::GameObject* EngineExtensionMethods::Copy(const engine::GameObject* source, engine::Transform* parent,
-                                                 const std::string& name, bool activate) {
+engine::GameObject* Copy(const engine::GameObject* source, engine::Transform* parent, const std::string& name,
+                         bool activate) {
     if (source == nullptr) {
         engine::Log::Error("Null prefab");
         return nullptr;
@@ -15,7 +15,7 @@ engine::GameObject* EngineExtensionMethods::Copy(const engine::GameObject* sourc
     return source->Scene().Instantiate(*source, parent, activate, name);
 }
 
-void EngineExtensionMethods::Destroy(engine::GameObject* object, float delay) {
+void Destroy(engine::GameObject* object, float delay) {
     if (object == nullptr) {
         LogNullObject();
         return;
@@ -23,7 +23,7 @@ void EngineExtensionMethods::Destroy(engine::GameObject* object, float delay) {
     object->Scene().Destroy(*object, delay > 0.0f ? delay : 0.0f);
 }
 
-void EngineExtensionMethods::DestroyComponent(engine::Component* component, float delay) {
+void DestroyComponent(engine::Component* component, float delay) {
     if (component == nullptr) {
         LogNullObject();
         return;
@@ -31,16 +31,16 @@ void EngineExtensionMethods::DestroyComponent(engine::Component* component, floa
     component->GameObject().Scene().Destroy(*component, delay > 0.0f ? delay : 0.0f);
 }
 
-void EngineExtensionMethods::DestroyNow(engine::Component& component) {
+void DestroyNow(engine::Component& component) {
     component.GameObject().Scene().DestroyImmediate(component);
 }
 
-void EngineExtensionMethods::LogNullObject() {
+void LogNullObject() {
     engine::Log::Error("Can't destroy null obj");
 }
 
-void EngineExtensionMethods::LogNullComponent() {
+void LogNullComponent() {
     engine::Log::Error("Can't destroy null component");
 }
 
-}  // namespace game
+}  // namespace game::EngineExtensionMethods
