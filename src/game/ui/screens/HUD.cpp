@@ -80,7 +80,7 @@ void HUD::Init() {
 BaseWindow* HUD::Open() {
     if (Game != nullptr)
         _flagsSubscription = engine::Event<GameFlag, bool>::Subscription(
-            Game->Flags.ChangedEvent, [this](GameFlag flag, bool active) { OnFlagChanged(flag, active); });
+            Game->Flags.ChangedEvent, [this](GameFlag flag, bool) { OnFlagChanged(flag); });
     InitParams();
     return BaseHud::Open();
 }
@@ -125,9 +125,8 @@ void HUD::SetPieceActive(GamePlayElement element, bool active) {
     if (BaseUIBehaviour* piece = GetGameplayElement(element)) piece->GameObject().SetActive(active);
 }
 
-void HUD::OnFlagChanged(GameFlag flag, bool active) {
+void HUD::OnFlagChanged(GameFlag flag) {
     // A change either way switches the piece on: the handlers react to the change, not to the new value.
-    (void)active;
     switch (flag) {
         case GameFlag::DoubleIncomeButton:
             SetPieceActive(GamePlayElement::VideoBoostButton, true);

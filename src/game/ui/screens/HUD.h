@@ -77,7 +77,7 @@ public:
     void ShowGameplayElements(const std::vector<GamePlayElement>& elements) override;
 
     /// A change of an unlock flag, set or cleared: the matching piece is switched on.
-    void OnFlagChanged(GameFlag flag, bool active);
+    void OnFlagChanged(GameFlag flag);
     /// On: the vignette pulses; off: it stops and turns clear.
     void SetAttackVignette(bool value);
     bool AttackVignetteOn() const;
