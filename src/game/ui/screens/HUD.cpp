@@ -62,7 +62,7 @@ void HUD::Init() {
     }
     CollectPieces();
     if (MapWindow* map = GameUI::Get<MapWindow>())
-        _locationSubscription =
+        _streetChangeSubscription =
             engine::Event<>::Subscription(map->OnChangeLocation, [this] { ChangeCurrentLocationImage(); });
     if (BaseButton* button = _mapWindowButton.Get()) button->SetCallback([this] { OpenMapWindow(); });
     if (BaseButton* button = _storeButton.Get()) button->SetCallback([this] { OpenItemsWindow(); });

@@ -114,7 +114,7 @@ private:
     std::shared_ptr<GameParam> _hardParam;
     engine::Event<GameFlag, bool>::Subscription _flagsSubscription;
     engine::Event<const std::string&, engine::Color>::Subscription _vignetteSubscription;
-    engine::Event<>::Subscription _locationSubscription;
+    engine::Event<>::Subscription _streetChangeSubscription;
 };
 
 }  // namespace game
