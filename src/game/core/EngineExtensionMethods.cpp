@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
-namespace game::EngineExtensionMethods {
+namespace game {
 
-engine::GameObject* Copy(const engine::GameObject* source, engine::Transform* parent, const std::string& name,
-                         bool activate) {
+engine::GameObject* EngineExtensionMethods::Copy(const engine::GameObject* source, engine::Transform* parent,
+                                                 const std::string& name, bool activate) {
     if (source == nullptr) {
         engine::Log::Error("Null prefab");
         return nullptr;
@@ -15,7 +15,7 @@ engine::GameObject* Copy(const engine::GameObject* source, engine::Transform* pa
     return source->Scene().Instantiate(*source, parent, activate, name);
 }
 
-void Destroy(engine::GameObject* object, float delay) {
+void EngineExtensionMethods::Destroy(engine::GameObject* object, float delay) {
     if (object == nullptr) {
         LogNullObject();
         return;
@@ -23,7 +23,7 @@ void Destroy(engine::GameObject* object, float delay) {
     object->Scene().Destroy(*object, delay > 0.0f ? delay : 0.0f);
 }
 
-void DestroyComponent(engine::Component* component, float delay) {
+void EngineExtensionMethods::DestroyComponent(engine::Component* component, float delay) {
     if (component == nullptr) {
         LogNullObject();
         return;
@@ -31,16 +31,16 @@ void DestroyComponent(engine::Component* component, float delay) {
     component->GameObject().Scene().Destroy(*component, delay > 0.0f ? delay : 0.0f);
 }
 
-void DestroyNow(engine::Component& component) {
+void EngineExtensionMethods::DestroyNow(engine::Component& component) {
     component.GameObject().Scene().DestroyImmediate(component);
 }
 
-void LogNullObject() {
+void EngineExtensionMethods::LogNullObject() {
     engine::Log::Error("Can't destroy null obj");
 }
 
-void LogNullComponent() {
+void EngineExtensionMethods::LogNullComponent() {
     engine::Log::Error("Can't destroy null component");
 }
 
-}  // namespace game::EngineExtensionMethods
+}  // namespace game

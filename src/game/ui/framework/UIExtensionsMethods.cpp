@@ -11,7 +11,7 @@
 #include "game/core/Context.h"
 #include "game/ui/framework/UsefulExtensionsMethods.h"
 
-namespace game::UIExtensionsMethods {
+namespace game {
 
 namespace ui_extensions_detail {
 
@@ -23,21 +23,22 @@ bool SameAnchor(float a, float b) {
 
 }  // namespace ui_extensions_detail
 
-void AddCallback(engine::PointerEventTrigger& trigger, engine::PointerEventType type, std::function<void()> callback) {
+void UIExtensionsMethods::AddCallback(engine::PointerEventTrigger& trigger, engine::PointerEventType type,
+                                      std::function<void()> callback) {
     trigger.EntryFor(type).Subscribe(std::move(callback));
 }
 
-engine::Image& SetAlpha(engine::Image& image, float alpha) {
+engine::Image& UIExtensionsMethods::SetAlpha(engine::Image& image, float alpha) {
     image.SetAlpha(alpha);
     return image;
 }
 
-engine::Text& SetAlpha(engine::Text& text, float alpha) {
+engine::Text& UIExtensionsMethods::SetAlpha(engine::Text& text, float alpha) {
     text.SetAlpha(alpha);
     return text;
 }
 
-Direction GetHideDirection(const engine::RectTransform& rect) {
+Direction UIExtensionsMethods::GetHideDirection(const engine::RectTransform& rect) {
     using ui_extensions_detail::SameAnchor;
     const engine::Vector2 min = rect.AnchorMin();
     const engine::Vector2 max = rect.AnchorMax();
@@ -48,7 +49,7 @@ Direction GetHideDirection(const engine::RectTransform& rect) {
     return Direction::None;
 }
 
-engine::Vector2 GetOutOffScreenDelta(const engine::RectTransform& rect, Direction direction) {
+engine::Vector2 UIExtensionsMethods::GetOutOffScreenDelta(const engine::RectTransform& rect, Direction direction) {
     if (direction == Direction::None) direction = GetHideDirection(rect);
     const engine::Vector2 anchored = rect.AnchoredPosition();
     const engine::Rect r = rect.GetRect();
@@ -57,16 +58,16 @@ engine::Vector2 GetOutOffScreenDelta(const engine::RectTransform& rect, Directio
     return UsefulExtensionsMethods::ToVec2(direction) * distance;
 }
 
-engine::Vector3 GetOutOffScreenPos(const engine::RectTransform& rect, Direction direction) {
+engine::Vector3 UIExtensionsMethods::GetOutOffScreenPos(const engine::RectTransform& rect, Direction direction) {
     const engine::Vector3 local = rect.LocalPosition();
     const engine::Vector2 delta = GetOutOffScreenDelta(rect, direction);
     return {local.x + delta.x, local.y + delta.y, local.z};
 }
 
-engine::Tween ShakePosition(engine::RectTransform& rect) {
+engine::Tween UIExtensionsMethods::ShakePosition(engine::RectTransform& rect) {
     engine::Tweener& tweens = Context::Current().Engine().Tweens();
     tweens.Kill(engine::UiTweens::TargetOf(rect), true);
     return engine::UiTweens::ShakeAnchoredPosition(tweens, rect, 0.8f, 10.0f, 50, 50.0f, true);
 }
 
-}  // namespace game::UIExtensionsMethods
+}  // namespace game
