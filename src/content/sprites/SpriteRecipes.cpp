@@ -276,7 +276,7 @@ engine::SpriteArt Quality(Color color) {
     return art;
 }
 
-engine::SpriteArt Postcard(int region) {
+engine::SpriteArt Postcard(int street) {
     SpritePainter p(256, 160);
     struct Palette {
         Color sky, ground, building, accent;
@@ -287,20 +287,20 @@ engine::SpriteArt Postcard(int region) {
         {Hex(0xE8B07A), Hex(0x8B6A4A), Hex(0x7A4A30), Hex(0xB03A2E)},
         {Hex(0x1E1A2E), Hex(0x2C2640), Hex(0x3A3352), Hex(0xFFC857)},
     };
-    const Palette& c = palettes[(region - 1) % 4];
+    const Palette& c = palettes[(street - 1) % 4];
     p.RoundRect(0, 0, 256, 160, 14, c.sky);
     p.RoundRect(0, 100, 256, 160, 0, c.ground);
     for (int i = 0; i < 5; ++i) {
         const float x = 8.0f + static_cast<float>(i) * 50.0f;
-        const float h = 34.0f + static_cast<float>((i * 37 + region * 11) % 40);
+        const float h = 34.0f + static_cast<float>((i * 37 + street * 11) % 40);
         p.RoundRect(x, 100 - h, x + 40, 100, 2, c.building);
         for (float wy = 100 - h + 8; wy < 92; wy += 14) {
             p.RoundRect(x + 7, wy, x + 15, wy + 7, 1, c.accent);
             p.RoundRect(x + 25, wy, x + 33, wy + 7, 1, c.accent);
         }
-        if (region == 1) p.Polygon({{x - 4, 100 - h}, {x + 20, 100 - h - 18}, {x + 44, 100 - h}}, c.accent);
+        if (street == 1) p.Polygon({{x - 4, 100 - h}, {x + 20, 100 - h - 18}, {x + 44, 100 - h}}, c.accent);
     }
-    if (region == 4) {
+    if (street == 4) {
         for (int i = 0; i < 12; ++i)
             p.Circle(10.0f + static_cast<float>(i) * 22.0f, 24.0f + static_cast<float>((i % 3) * 4), 3, c.accent);
     }

@@ -5,10 +5,9 @@
 
 namespace content {
 
-void BuildHUDOverlayContainer(game::HUDOverlayContainer& overlay, engine::UiBuilder& ui) {
+void BuildHUDOverlayContainer(game::HUDOverlayContainer& overlay, engine::UiBuilder&) {
     // Never opened, so it stays out of the stack; what is lifted onto it brings its own graphics.
     overlay._addToOpenedStack = false;
-    (void)ui;
 }
 
 }  // namespace content

@@ -263,8 +263,7 @@ void BuildHud(game::HUD& hud, engine::UiBuilder& ui) {
     BuildBottomRow(hud, ui, root);
 }
 
-void BuildHudContainer(game::HudContainer& container, engine::UiBuilder& ui) {
-    (void)ui;
+void BuildHudContainer(game::HudContainer& container, engine::UiBuilder&) {
     // The container is never opened itself; it only holds the HUDs.
     container._addToOpenedStack = false;
     const engine::GameObject* hudTemplate = game::ScreenTemplates::Find<game::HUD>();

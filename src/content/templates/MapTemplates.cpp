@@ -38,7 +38,7 @@ const engine::Color ACCENT{0.98f, 0.80f, 0.30f, 1.0f};
 const engine::Color PICTURE_BACK{0.0f, 0.0f, 0.0f, 0.25f};
 
 struct StreetCard {
-    std::int32_t region;
+    std::int32_t number;
     const char* name;
 };
 
@@ -88,13 +88,13 @@ engine::Text& Line(engine::UiBuilder& ui, engine::GameObject& panel, const char*
 game::MapElement& BuildElement(engine::UiBuilder& ui, engine::GameObject& parent, const StreetCard& street,
                                std::size_t index) {
     // Named with the street number: the runner's paths tell the streets apart.
-    engine::GameObject& card = ui.Child(parent, "MapElement" + std::to_string(street.region));
+    engine::GameObject& card = ui.Child(parent, "MapElement" + std::to_string(street.number));
     const float slot = 1.0f / static_cast<float>(STREETS.size());
     const float bottom = slot * static_cast<float>(index);
     engine::UiBuilder::Span(card, {0.5f, bottom}, {0.5f, bottom + slot}, {-0.5f * CARD_WIDTH, 0.0f},
                             {0.5f * CARD_WIDTH, -CARD_GAP});
     game::MapElement& element = card.AddComponent<game::MapElement>();
-    element._region = street.region;
+    element._region = street.number;
     element._name = street.name;
     engine::GameObject& picture = ui.Child(card, "Image");
     engine::UiBuilder::Stretch(picture);

@@ -73,8 +73,7 @@ void BuildResourceBubble(game::ResourceBubbleUI& bubble, engine::GameObject& roo
     bubble._image = &ui.AddImage(image, BUBBLE_TINT, false);
 }
 
-void BuildPopupValueContainer(game::PopupValueContainer& container, engine::UiBuilder& ui) {
-    (void)ui;
+void BuildPopupValueContainer(game::PopupValueContainer& container, engine::UiBuilder&) {
     // Never opened, so it stays out of the stack; the popups are drawn over the whole screen.
     container._addToOpenedStack = false;
     container._canvasRect = container.GameObject().GetRectTransform();

@@ -83,8 +83,7 @@ void BuildMessageUI(game::MessageUI& banner, engine::GameObject& root) {
     banner._text = &label;
 }
 
-void BuildMessageContainer(game::MessageContainer& container, engine::UiBuilder& ui) {
-    (void)ui;
+void BuildMessageContainer(game::MessageContainer& container, engine::UiBuilder&) {
     // Never opened, so it stays out of the stack; it has no graphic of its own, so taps go through.
     container._addToOpenedStack = false;
     engine::UiBuilder::Place(container.GameObject(), {0.5f, 0.5f}, MESSAGE_PLACE, MESSAGE_SIZE);

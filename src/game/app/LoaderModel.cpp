@@ -166,7 +166,7 @@ void LoaderModel::OnCompleteEmulate() {
     _emulateToken = 0;
 }
 
-void LoaderModel::CalculateBackground(double backgroundTime) {
+void LoaderModel::CalculateBackground(double) {
     // While the loader brings the game up or shows the loading screen between streets, the game stands still
     // already, and the time away has been counted by the caller. Taking the state over here would drop the rest of
     // that phase: the loading window would never close and the game would never go on.
@@ -174,7 +174,7 @@ void LoaderModel::CalculateBackground(double backgroundTime) {
     _loadingActions.clear();
     _actionNames.clear();
     // The street's fast-forward joins with the game model; until then the phase only holds the game still.
-    Queue("GameModel.CalculateOffline", [backgroundTime] { (void)backgroundTime; });
+    Queue("GameModel.CalculateOffline", [] {});
     _state = LoaderState::CalculatingBackground;
     _progress = 0.0f;
 }

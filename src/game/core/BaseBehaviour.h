@@ -12,8 +12,8 @@ namespace game {
 class BaseBehaviour : public engine::Component {
 public:
     virtual void StartMe() {}
-    virtual void UpdateMe(float deltaTime) { (void)deltaTime; }
-    virtual void FixedUpdateMe(float fixedTime) { (void)fixedTime; }
+    virtual void UpdateMe(float /*deltaTime*/) {}
+    virtual void FixedUpdateMe(float /*fixedTime*/) {}
     virtual void LateUpdateMe() {}
 
 protected:

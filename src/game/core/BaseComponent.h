@@ -14,7 +14,7 @@ public:
     BaseModel& Model() const { return *_model; }
     virtual void Init() {}
     virtual void Start() {}
-    virtual void Update(float deltaTime) { (void)deltaTime; }
+    virtual void Update(float /*deltaTime*/) {}
     virtual void End() {}
 
 private:

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-namespace game {
-
-// Small list helpers the game's rules are written with. Each is total: an empty list gives the element
-// type's default value (an empty pointer, 0) instead of failing.
+// Free functions on lists the game's rules are written with: the first and the last element, a reversed
+// copy, taking the first element off, and whole or ranged copies. Each is total: an empty list gives the
+// element type's default value (an empty pointer, 0) instead of failing, and a range past the end is padded.
+namespace game::CollectionExtensions {
 
 /// The last element, or the default value when the list is empty.
 template <class T>
@@ -52,4 +52,4 @@ std::vector<T> Copy(const std::vector<T>& array, std::size_t sourceIndex, std::s
     return copy;
 }
 
-}  // namespace game
+}  // namespace game::CollectionExtensions

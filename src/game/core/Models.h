@@ -105,9 +105,8 @@ private:
         }
         return r.entries.end();
     }
-    static void AssertNotIterating(const Registry& r) {
+    static void AssertNotIterating([[maybe_unused]] const Registry& r) {
         assert(r.iterating == 0 && "the model registry must not change while models start or update");
-        (void)r;
     }
 };
 

@@ -48,22 +48,22 @@ const Progression* GameBalance::GetProgression(GameParamType type) const {
     return nullptr;
 }
 
-const game::LevelParams* GameBalance::GetLevelParams(std::int32_t region) const {
+const game::LevelParams* GameBalance::GetLevelParams(std::int32_t street) const {
     for (const game::LevelParams& row : LevelParams) {
-        if (row.LevelIndex == region) return &row;
+        if (row.LevelIndex == street) return &row;
     }
     if (LevelParams.empty()) {
-        engine::Log::Error("GameBalance: LevelParams has no rows, so street " + std::to_string(region) +
+        engine::Log::Error("GameBalance: LevelParams has no rows, so street " + std::to_string(street) +
                            " has no goal");
         return nullptr;
     }
-    const std::int64_t index = static_cast<std::int64_t>(region) - 1;
+    const std::int64_t index = static_cast<std::int64_t>(street) - 1;
     if (index >= 0 && index < static_cast<std::int64_t>(LevelParams.size())) {
-        engine::Log::Error("GameBalance: LevelParams has no row with LevelIndex " + std::to_string(region) + "; row " +
-                           std::to_string(region) + " is used");
+        engine::Log::Error("GameBalance: LevelParams has no row with LevelIndex " + std::to_string(street) + "; row " +
+                           std::to_string(street) + " is used");
         return &LevelParams[static_cast<std::size_t>(index)];
     }
-    engine::Log::Error("GameBalance: LevelParams has no row for street " + std::to_string(region) +
+    engine::Log::Error("GameBalance: LevelParams has no row for street " + std::to_string(street) +
                        "; the last row is used");
     return &LevelParams.back();
 }

@@ -236,9 +236,9 @@ public:
     /// The first progression row of `type`, or null.
     const Progression* GetProgression(GameParamType type) const;
     const ParamProgression* Find(GameParamType type) const override { return GetProgression(type); }
-    /// The row of street `region`: the first row whose `LevelIndex` is the street; failing that the row at
-    /// index region - 1, then the last row, each fallback logged as an error. Null only without rows.
-    const game::LevelParams* GetLevelParams(std::int32_t region) const;
+    /// The row of `street`: the first row whose `LevelIndex` is the street; failing that the row at index
+    /// street - 1, then the last row, each fallback logged as an error. Null only without rows.
+    const game::LevelParams* GetLevelParams(std::int32_t street) const;
     /// The first car row of that car level, or null.
     const CarParam* GetCarParam(std::int32_t carLevel) const;
     /// The first car row of that car type, or null.

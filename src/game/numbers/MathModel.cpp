@@ -145,8 +145,7 @@ CarType MathModel::GetCarType() {
     return CarTypeOfLevel(*_balance, _car->Level());
 }
 
-double MathModel::GetValue(const GameParam& param, bool forNextLevel) {
-    (void)forNextLevel;
+double MathModel::GetValue(const GameParam& param) {
     if (!_balance) _balance = GameBalance::Current();
     if (!_balance) return 0.0;
     return ComputeValue(*_balance, param.Type(), param.Level(), GetCarType());

@@ -54,8 +54,8 @@ public:
     /// The current data set's car type: the type of the first car row at its `CarLevel`; `None` when no
     /// row (or no data set) matches.
     CarType GetCarType();
-    /// The value of `param` at its level for the current car. `forNextLevel` does not change the result.
-    double GetValue(const GameParam& param, bool forNextLevel);
+    /// The value of `param` at its level for the current car.
+    double GetValue(const GameParam& param);
 
 private:
     std::shared_ptr<const GameBalance> _balance;

@@ -93,7 +93,7 @@ void GameData::UpdateParamValue(GameParam& param) {
     double value = 0.0;
     if (MathModel::IsCarDependent(param.Type())) {
         if (MathModel* math = Models::Get<MathModel>()) {
-            value = math->GetValue(param, false);
+            value = math->GetValue(param);
         } else {
             // Without the registered model (a data set on its own) the data set's own car prices itself.
             const std::shared_ptr<GameParam> car = FindParam(GameParamType::CarLevel);
@@ -159,9 +159,8 @@ void GameData::ResetParamAndProgress() {
     RefillProgress(GameParamType::LevelProgression, street != nullptr ? street->RequestMoney : 0.0);
 }
 
-void GameData::IncRegionId(std::int32_t region) {
+void GameData::IncRegionId(std::int32_t) {
     // The street number itself moves with IncRegion; this only refills the start money.
-    (void)region;
     GetParam(GameParamType::Soft, true)->SetValue(_balance ? static_cast<double>(_balance->StartSoft) : 0.0);
 }
 

@@ -63,7 +63,7 @@ public:
     /// makes the level rule listen to every parameter held afterwards.
     void CopyFrom(const GameData& source);
     /// Offline time changes nothing in a data set.
-    void CalculateOffline(double offlineTime) { (void)offlineTime; }
+    void CalculateOffline() {}
 
     template <class V>
     void Visit(V& v) {

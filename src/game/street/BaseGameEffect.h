@@ -38,9 +38,9 @@ public:
     /// Moves to `position` (world), plays the particles and starts a fresh three-second live timer that
     /// hides the effect when it runs out. Without a particle system nothing happens at all.
     virtual void Play(engine::Vector3 position);
-    virtual void SetScale(float scale) { (void)scale; }
+    virtual void SetScale(float /*scale*/) {}
     /// Turns the effect the way `target` faces, for the kinds that care.
-    virtual void SetRotation(const engine::Transform* target) { (void)target; }
+    virtual void SetRotation(const engine::Transform* /*target*/) {}
     /// Leaves the model's playing list, stops the particles, pauses the live timer and goes back to the
     /// pool.
     virtual void Hide();

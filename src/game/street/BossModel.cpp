@@ -95,9 +95,8 @@ void BossModel::BindRegion() {
     PickCurrentBoss();
 }
 
-ModelWithView<BossView>* BossModel::SpawnView(engine::Transform* root, bool activate,
-                                              const Predicate<BossView>& predicate) {
-    (void)predicate;  // the boss that comes next decides which view is shown
+ModelWithView<BossView>* BossModel::SpawnView(engine::Transform* root, bool activate, const Predicate<BossView>&) {
+    // The boss that comes next decides which view is shown, not the predicate.
     if (!CanAppear()) return nullptr;
     // One boss, one view: a view still out is taken back before the next one is shown.
     if (View() != nullptr) Destroy();

@@ -71,8 +71,7 @@ void BulletView::SetState(BulletState state) {
     if (previous != BulletState::Stopped || !_recycle.IsActive()) ScheduleRecycle();
 }
 
-void BulletView::UpdateMe(float deltaTime) {
-    (void)deltaTime;
+void BulletView::UpdateMe(float) {
     if (_state != BulletState::Fly) return;
     ModelSelectionCollider* target = _target.Get();
     if (target == nullptr) {

@@ -50,10 +50,8 @@ const CarParam* CarModel::CarParamFor(const std::vector<CarParam>& rows, int car
     return rows.empty() ? nullptr : &rows.front();
 }
 
-ModelWithView<CarView>* CarModel::SpawnView(engine::Transform* root, engine::Vector3 garagePosition, bool activate,
-                                            const Predicate<CarView>& predicate) {
-    (void)activate;
-    (void)predicate;
+ModelWithView<CarView>* CarModel::SpawnView(engine::Transform* root, engine::Vector3 garagePosition, bool,
+                                            const Predicate<CarView>&) {
     // Spawning over views still out would strand them; take the old ones apart first.
     if (View() != nullptr || _garageVersion.Get() != nullptr) Destroy();
     _garagePosition = garagePosition;
@@ -117,7 +115,7 @@ ModelWithView<CarView>* CarModel::SpawnView(engine::Transform* root, bool activa
 
 void CarModel::Update(float deltaTime) {
     if (CarView* street = View()) {
-        if (_carState == CarState::Drive) street->Drive(deltaTime, _speed);
+        if (_carState == CarState::Drive) street->Drive(deltaTime);
         // The turret keeps aiming and shooting while the car stands (the boss fight).
         if (TurretView* turret = street->Turret()) turret->UpdateMe(deltaTime);
     }
@@ -239,11 +237,8 @@ void CarModel::DestroySoldiers() {
     _soldiers.clear();
 }
 
-void CarModel::OrderSoldierAtBoss(SoldierModel* soldier, ModelSelectionCollider* boss, bool value) {
+void CarModel::OrderSoldierAtBoss(SoldierModel*, ModelSelectionCollider*, bool) {
     // Soldiers arrive later: they will shoot at the boss, or stop, here.
-    (void)soldier;
-    (void)boss;
-    (void)value;
 }
 
 void CarModel::StartCarComponents(CarView& view) {

@@ -58,8 +58,7 @@ void CarView::Clear() {
     ViewWithModel::Clear();
 }
 
-void CarView::Drive(float deltaTime, float speed) {
-    (void)speed;
+void CarView::Drive(float deltaTime) {
     engine::Transform& transform = Transform();
     transform.SetPosition(transform.Position() + transform.Forward() * (_speedLimit * deltaTime));
 }

@@ -43,8 +43,8 @@ public:
     void UpdateMe(float deltaTime) override;
     void Clear() override;
 
-    /// Moves the car along its own forward axis by `SpeedLimit` × `deltaTime`; `speed` is not used.
-    void Drive(float deltaTime, float speed);
+    /// Moves the car along its own forward axis by `SpeedLimit` × `deltaTime`.
+    void Drive(float deltaTime);
     /// Hangs the wheels and spikes under their spinning parents (true) or their still parents (false),
     /// keeping their world placement.
     void SetWheelRotation(bool rotate);

@@ -37,7 +37,7 @@ public:
     /// Warms the entry of T up with `count` copies of the catalogue template of T that matches `predicate`.
     template <class T>
     static void Spawn(int count, const Predicate<T>& predicate = nullptr) {
-        (void)Entry<T>();
+        Entry<T>();  // the entry and its folder under the pool root exist even when T has no template
         T* source = Prefabs::LoadPrefab<T>(predicate);
         if (source == nullptr) {
             engine::Log::Error("There is no prefab of type " + engine::ShortTypeName<T>());

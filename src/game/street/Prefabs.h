@@ -52,8 +52,7 @@ public:
 
     /// Whether there is a template of exactly T; the predicate is not applied.
     template <class T>
-    static bool HasPrefab(const Predicate<T>& predicate = nullptr) {
-        (void)predicate;
+    static bool HasPrefab(const Predicate<T>& = nullptr) {
         return Single(typeid(T)) != nullptr || Group(typeid(T)) != nullptr;
     }
 

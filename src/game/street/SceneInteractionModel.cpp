@@ -61,7 +61,7 @@ void SceneInteractionModel::RequestShot(ModelSelectionCollider* target) {
     GameModel* game = GameModel::Instance();
     CarModel* car = game != nullptr ? game->Car() : nullptr;
     TurretView* turret = car != nullptr ? car->Turret() : nullptr;
-    if (turret != nullptr) turret->RotateTo(target, -1.0f);
+    if (turret != nullptr) turret->RotateTo(target);
 }
 
 void SceneInteractionModel::PlayTapSound() {

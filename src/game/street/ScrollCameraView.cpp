@@ -27,8 +27,8 @@ void ScrollCameraView::StartMe() {
     _isActive = true;
 }
 
-void ScrollCameraView::UpdateMe(float deltaTime) {
-    (void)deltaTime;  // the spin is a fixed angle per frame
+void ScrollCameraView::UpdateMe(float) {
+    // The spin is a fixed angle per frame, whatever the frame time.
     if (IsInteractable || !_isActive) return;
     engine::Transform* car = _car.Get();
     if (car == nullptr) return;

@@ -30,8 +30,7 @@ void TurretView::UpdateMe(float deltaTime) {
     _bullets.UpdateAll(deltaTime);
 }
 
-void TurretView::RotateTo(ModelSelectionCollider* target, float time) {
-    (void)time;
+void TurretView::RotateTo(ModelSelectionCollider* target) {
     // A request while the timer runs is dropped, not queued: the finger simply has to stay on the target.
     if (target == nullptr || !_shootDelay || !_shootDelay->IsCompleted()) return;
     _shootDelay->Reset();

@@ -41,9 +41,8 @@ public:
 
     void StartMe() override;
     void UpdateMe(float deltaTime) override;
-    /// The fire request: turns the gun towards `target` and shoots when the shot timer has run out. `time`
-    /// is not used (callers pass −1).
-    void RotateTo(ModelSelectionCollider* target, float time);
+    /// The fire request: turns the gun towards `target` and shoots when the shot timer has run out.
+    void RotateTo(ModelSelectionCollider* target);
     void SetBulletLevel(int level) { _bulletLevel = level; }
     /// Stops every bullet in flight without a hit; each goes back to the pool after the usual delay.
     void RecycleBullets();

@@ -118,9 +118,8 @@ void ZombieSpawnerView::SpawnProps(ISpawnGate& gate) {
     timer->Reset();
 }
 
-void ZombieSpawnerView::RequestPropSpawn(SpawnPoint& point) {
+void ZombieSpawnerView::RequestPropSpawn(SpawnPoint&) {
     // Props arrive with the prop container, which will spawn a kind drawn from the balance here.
-    (void)point;
 }
 
 void ZombieSpawnerView::VisitRefs(engine::RefVisitor& visitor) {

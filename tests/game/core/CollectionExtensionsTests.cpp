@@ -9,26 +9,26 @@ namespace collection_extensions_tests {
 
 TEST(CollectionExtensions, EmptyListsGiveTheDefaultValue) {
     std::vector<int> none;
-    EXPECT_EQ(game::FirstValue(none), 0);
-    EXPECT_EQ(game::LastValue(none), 0);
-    EXPECT_EQ(game::PopFirst(none), 0);
+    EXPECT_EQ(game::CollectionExtensions::FirstValue(none), 0);
+    EXPECT_EQ(game::CollectionExtensions::LastValue(none), 0);
+    EXPECT_EQ(game::CollectionExtensions::PopFirst(none), 0);
     EXPECT_TRUE(none.empty());
     std::vector<std::shared_ptr<int>> pointers;
-    EXPECT_EQ(game::FirstValue(pointers), nullptr);
-    EXPECT_TRUE(game::Inverted(none).empty());
+    EXPECT_EQ(game::CollectionExtensions::FirstValue(pointers), nullptr);
+    EXPECT_TRUE(game::CollectionExtensions::Inverted(none).empty());
 }
 
 TEST(CollectionExtensions, ElementsAreReadTakenAndCopied) {
     std::vector<int> list{1, 2, 3, 4};
-    EXPECT_EQ(game::FirstValue(list), 1);
-    EXPECT_EQ(game::LastValue(list), 4);
-    EXPECT_EQ(game::Inverted(list), (std::vector<int>{4, 3, 2, 1}));
-    EXPECT_EQ(game::PopFirst(list), 1);
+    EXPECT_EQ(game::CollectionExtensions::FirstValue(list), 1);
+    EXPECT_EQ(game::CollectionExtensions::LastValue(list), 4);
+    EXPECT_EQ(game::CollectionExtensions::Inverted(list), (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(game::CollectionExtensions::PopFirst(list), 1);
     EXPECT_EQ(list, (std::vector<int>{2, 3, 4}));
 
     auto shared = std::make_shared<int>(5);
     const std::vector<std::shared_ptr<int>> pointers{shared};
-    const auto copy = game::Copy(pointers);
+    const auto copy = game::CollectionExtensions::Copy(pointers);
     EXPECT_EQ(copy.at(0), shared) << "a copy shares the elements";
 }
 
@@ -45,7 +45,7 @@ TEST(CollectionExtensions, ARangeCopyHasExactlyTheAskedLength) {
         {9, 2, {0, 0}},   {static_cast<std::size_t>(-1), 2, {0, 0}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(game::Copy(source, c.from, c.length), c.expected) << c.from << "+" << c.length;
+        EXPECT_EQ(game::CollectionExtensions::Copy(source, c.from, c.length), c.expected) << c.from << "+" << c.length;
     }
 }
 

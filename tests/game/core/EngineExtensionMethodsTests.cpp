@@ -9,7 +9,7 @@
 
 namespace engine_extensions_test {
 
-using game::EngineExtensionMethods;
+namespace EngineExtensionMethods = game::EngineExtensionMethods;
 using ui_test::UiFixture;
 
 TEST(EngineExtensionMethods, CopiesUnderTheGivenParentOrTheSourcesOwnNamedAndSwitchedAsAsked) {
@@ -108,11 +108,11 @@ TEST(EngineExtensionMethods, DestroysAtTheEndOfTheFrameAfterADelayOrAtOnce) {
         EXPECT_EQ(ui.FramesUntil([&] { return !ref; }), row.framesUntilGone) << row.what;
     }
 
-    // A component of a given type goes at once, whatever the delay.
+    // A component of a given type goes at once, its object stays.
     UiFixture ui;
     engine::GameObject& object = ui.engine.GetScene().CreateGameObject("Holder", nullptr, true);
     engine::Ref<engine::Image> image(&object.AddComponent<engine::Image>());
-    EngineExtensionMethods::Destroy<engine::Image>(&object, 3.0f);
+    EngineExtensionMethods::Destroy<engine::Image>(&object);
     EXPECT_FALSE(image);
     EXPECT_TRUE(object.IsAlive());
 }

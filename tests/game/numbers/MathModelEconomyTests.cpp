@@ -91,10 +91,10 @@ TEST(MathModelEconomy, TheModelPricesForTheCurrentDataSetsCar) {
     EXPECT_EQ(math->GetCarType(), CarType::Buggy);
     game::GameParam power(GameParamType::Power);
     power.SetLevel(2);
-    EXPECT_EQ(math->GetValue(power, false), 3.0);
+    EXPECT_EQ(math->GetValue(power), 3.0);
     game->CurrentData()->GetParam(GameParamType::CarLevel, false)->SetLevel(2);
     EXPECT_EQ(math->GetCarType(), CarType::PickUp);
-    EXPECT_EQ(math->GetValue(power, true), 36.0);
+    EXPECT_EQ(math->GetValue(power), 36.0);
 }
 
 }  // namespace math_model_economy_tests

@@ -217,7 +217,7 @@ TEST(CarModel, DestroyWithBulletsInFlightRecyclesThemInsteadOfFreezingThem) {
     TargetModel target;
     game::ModelSelectionCollider& collider = f.MakeTarget({0.0f, 1.0f, 60.0f}, &target);
     f.Run(0.35f);
-    car->Turret()->RotateTo(&collider, -1.0f);
+    car->Turret()->RotateTo(&collider);
     f.Step(1.0f / 60.0f);
     ASSERT_EQ(car->Turret()->BulletsInFlight(), 1);
     game::BulletView* bullet = car->Turret()->BulletAt(0);

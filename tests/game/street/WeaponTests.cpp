@@ -56,7 +56,7 @@ TEST(TurretView, HeldOnATargetFiresOncePerShootDelayAndRetargetsTheNextShot) {
     for (int frame = 0; frame < 60; ++frame) {
         f.Frame();
         const int before = f.shots;
-        f.turret->RotateTo(&a, -1.0f);
+        f.turret->RotateTo(&a);
         if (f.shots != before) shotTimes.push_back(f.time);
     }
     // The first shot waits a whole delay after the start; requests in between are dropped, not queued.
@@ -68,7 +68,7 @@ TEST(TurretView, HeldOnATargetFiresOncePerShootDelayAndRetargetsTheNextShot) {
 
     while (f.shots == 3) {
         f.Frame();
-        f.turret->RotateTo(&b, -1.0f);
+        f.turret->RotateTo(&b);
     }
     EXPECT_EQ(f.turret->Target(), &b);
     game::BulletView* last = f.turret->BulletAt(f.turret->BulletsInFlight() - 1);
@@ -84,7 +84,7 @@ TEST(TurretView, GunTurnsToFaceTheTargetInTheHorizontalPlane) {
         game::ModelSelectionCollider& target = f.MakeTarget(at, &model);
         for (int frame = 0; frame < 20; ++frame)
             f.Frame();
-        f.turret->RotateTo(&target, -1.0f);
+        f.turret->RotateTo(&target);
         ASSERT_EQ(f.shots, 1);
         const engine::Vector3 facing = f.turret->_shootPoint->Forward();
         engine::Vector3 wanted{at.x, 0.0f, at.z};
@@ -101,7 +101,7 @@ TEST(TurretView, BulletHomesInOnAMovingTargetAtAFixedDistancePerFrameAndHitsOnce
     game::ModelSelectionCollider& target = f.MakeTarget({0.0f, 0.0f, 6.0f}, &model);
     for (int frame = 0; frame < 20; ++frame)
         f.Frame();
-    f.turret->RotateTo(&target, -1.0f);
+    f.turret->RotateTo(&target);
     game::BulletView* bullet = f.turret->BulletAt(0);
     ASSERT_NE(bullet, nullptr);
     // Big frames move the bullet exactly as far as small ones.
@@ -131,7 +131,7 @@ TEST(TurretView, BulletWhoseTargetObjectIsGoneStopsWithoutAHitAndIsPooled) {
     game::ModelSelectionCollider& target = f.MakeTarget({0.0f, 0.0f, 30.0f}, &model);
     for (int frame = 0; frame < 20; ++frame)
         f.Frame();
-    f.turret->RotateTo(&target, -1.0f);
+    f.turret->RotateTo(&target);
     game::BulletView* bullet = f.turret->BulletAt(0);
     ASSERT_NE(bullet, nullptr);
     f.Scene().DestroyImmediate(target.GameObject());
@@ -315,7 +315,7 @@ TEST(BulletView, ABulletWhoseZombieDiedStillArrivesAndItsHitPaysNothing) {
     turret.UpdateMe(0.2f);
     game::ModelSelectionCollider* selection = zombie->View()->SelectionCollider();
     ASSERT_NE(selection, nullptr);
-    turret.RotateTo(selection, -1.0f);
+    turret.RotateTo(selection);
     ASSERT_EQ(turret.BulletsInFlight(), 1);
 
     zombie->Kill();

@@ -16,7 +16,7 @@ namespace gui_anim_test {
 using engine::Vector2;
 using game::Direction;
 using game::GuiAnimType;
-using game::UIExtensionsMethods;
+namespace UIExtensionsMethods = game::UIExtensionsMethods;
 using ui_test::UiFixture;
 
 // An element on the interface root 200 × 100 bigger than its anchors' span, anchored and placed as each

@@ -256,8 +256,7 @@ void BaseButton::UpdateLocalization() {
     if (!_localizationToken.empty()) SetLabel(Localization::Localized(_localizationToken));
 }
 
-void BaseButton::UpdateMe(float deltaTime) {
-    (void)deltaTime;
+void BaseButton::UpdateMe(float) {
     CheckHotKey();
 }
 
@@ -271,8 +270,7 @@ void BaseButton::OnPointerEnter(engine::PointerEventData& eventData) {
     InteractableUIItem::OnPointerEnter(eventData);
 }
 
-void BaseButton::OnPointerExit(engine::PointerEventData& eventData) {
-    (void)eventData;
+void BaseButton::OnPointerExit(engine::PointerEventData&) {
     if (Interactable() && OnExit) OnExit();
     OnOverlapEnded();
 }

@@ -92,7 +92,7 @@ public:
     State ViewState() const { return _viewState; }
 
     /// Localisation keys this element shows, for the check that every key exists.
-    virtual void CollectLocalizationKeys(std::vector<std::string>& keys) const { (void)keys; }
+    virtual void CollectLocalizationKeys(std::vector<std::string>& /*keys*/) const {}
 
     void VisitRefs(engine::RefVisitor& visitor) override;
 

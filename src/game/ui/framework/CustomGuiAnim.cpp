@@ -67,9 +67,7 @@ void CustomGuiAnim::PlayCloseAnim(GuiCallback callback) {
     if (callback) callback();
 }
 
-void CustomGuiAnim::Force(GuiAnimType type) {
-    (void)type;
-}
+void CustomGuiAnim::Force(GuiAnimType) {}
 
 void CustomGuiAnim::KillTween() {
     _tween.Kill();

@@ -36,25 +36,21 @@ void InteractableUIItem::RegisterLastInteraction() {
     interactable_detail::Pointer().lastInteractionFrame = EngineServices::Time().FrameCount();
 }
 
-void InteractableUIItem::OnPointerEnter(engine::PointerEventData& eventData) {
-    (void)eventData;
+void InteractableUIItem::OnPointerEnter(engine::PointerEventData&) {
     RegisterLastInteraction();
     interactable_detail::Pointer().currentOverlapped = this;
 }
 
-void InteractableUIItem::OnPointerExit(engine::PointerEventData& eventData) {
-    (void)eventData;
+void InteractableUIItem::OnPointerExit(engine::PointerEventData&) {
     OnOverlapEnded();
 }
 
-void InteractableUIItem::OnPointerDown(engine::PointerEventData& eventData) {
-    (void)eventData;
+void InteractableUIItem::OnPointerDown(engine::PointerEventData&) {
     RegisterLastInteraction();
     _downTime = EngineServices::Time().Time();
 }
 
-void InteractableUIItem::OnPointerUp(engine::PointerEventData& eventData) {
-    (void)eventData;
+void InteractableUIItem::OnPointerUp(engine::PointerEventData&) {
     RegisterLastInteraction();
     PointerDown.Invoke();
     if (EngineServices::Time().Time() - _downTime < static_cast<double>(CLICK_TIME)) OnClick();

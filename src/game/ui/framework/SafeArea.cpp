@@ -51,8 +51,7 @@ void SafeArea::Awake() {
     _panel = GameObject().GetRectTransform();
 }
 
-void SafeArea::Update(float deltaTime) {
-    (void)deltaTime;
+void SafeArea::Update(float) {
     const engine::Rect area = GetSafeArea();
     if (area != _lastSafeArea) ApplySafeArea(area);
 }

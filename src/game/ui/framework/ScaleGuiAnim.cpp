@@ -31,8 +31,7 @@ void ScaleGuiAnim::PlayCloseAnim(GuiCallback callback) {
         .OnComplete(std::move(callback));
 }
 
-void ScaleGuiAnim::Force(GuiAnimType type) {
-    (void)type;
+void ScaleGuiAnim::Force(GuiAnimType) {
     KillTween();
     if (engine::RectTransform* target = TargetRect()) target->SetLocalScale(engine::Vector3::One());
 }

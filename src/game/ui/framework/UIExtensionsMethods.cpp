@@ -16,7 +16,7 @@ namespace ui_extensions_detail {
 
 constexpr float ANCHOR_TOLERANCE = 1e-6f;
 
-bool Near(float a, float b) {
+bool SameAnchor(float a, float b) {
     return std::fabs(a - b) <= ANCHOR_TOLERANCE;
 }
 
@@ -38,13 +38,13 @@ engine::Text& UIExtensionsMethods::SetAlpha(engine::Text& text, float alpha) {
 }
 
 Direction UIExtensionsMethods::GetHideDirection(const engine::RectTransform& rect) {
-    using ui_extensions_detail::Near;
+    using ui_extensions_detail::SameAnchor;
     const engine::Vector2 min = rect.AnchorMin();
     const engine::Vector2 max = rect.AnchorMax();
-    if (Near(min.x, 0.0f)) return Near(min.y, min.x) ? Direction::Down : Direction::Left;
-    if (Near(min.y, 0.0f)) return Direction::Down;
-    if (Near(max.x, 1.0f)) return Direction::Right;
-    if (Near(max.y, 1.0f)) return Direction::Up;
+    if (SameAnchor(min.x, 0.0f)) return SameAnchor(min.y, min.x) ? Direction::Down : Direction::Left;
+    if (SameAnchor(min.y, 0.0f)) return Direction::Down;
+    if (SameAnchor(max.x, 1.0f)) return Direction::Right;
+    if (SameAnchor(max.y, 1.0f)) return Direction::Up;
     return Direction::None;
 }
 

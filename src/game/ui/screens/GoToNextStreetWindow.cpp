@@ -28,11 +28,11 @@ void GoToNextStreetWindow::Init() {
 
 BaseWindow* GoToNextStreetWindow::Open() {
     if (_game == nullptr) _game = GameModel::Instance();
-    const std::int32_t region = _game != nullptr ? _game->Region() : 1;
+    const std::int32_t street = _game != nullptr ? _game->Region() : 1;
     WriteIncome();
     // From the second street on, the next street brings a box; the first move brings crystals.
     if (engine::Image* image = _image.Get())
-        image->SetSprite(GameResources::GetSprite(region > 1 ? "box2-closed" : "crystals"));
+        image->SetSprite(GameResources::GetSprite(street > 1 ? "box2-closed" : "crystals"));
     return BaseWindow::Open();
 }
 
@@ -50,9 +50,9 @@ void GoToNextStreetWindow::UpdateLocalization() {
 void GoToNextStreetWindow::WriteIncome() {
     engine::Text* income = _incomeText.Get();
     if (income == nullptr) return;
-    const std::int32_t region = _game != nullptr ? _game->Region() : 1;
+    const std::int32_t street = _game != nullptr ? _game->Region() : 1;
     income->SetText("<sprite name=Soft> x" + Localization::Localized("cash_title") + " x" +
-                    std::to_string(static_cast<std::int64_t>(region) * 2));
+                    std::to_string(static_cast<std::int64_t>(street) * 2));
 }
 
 void GoToNextStreetWindow::OnPressedGo() {

@@ -61,7 +61,7 @@ void HUD::Init() {
     }
     CollectPieces();
     if (MapWindow* map = GameUI::Get<MapWindow>())
-        _locationSubscription =
+        _streetChangeSubscription =
             engine::Event<>::Subscription(map->OnChangeLocation, [this] { ChangeCurrentLocationImage(); });
     if (BaseButton* button = _mapWindowButton.Get()) button->SetCallback([this] { OpenMapWindow(); });
     if (BaseButton* button = _storeButton.Get()) button->SetCallback([this] { OpenItemsWindow(); });
@@ -79,7 +79,7 @@ void HUD::Init() {
 BaseWindow* HUD::Open() {
     if (Game != nullptr)
         _flagsSubscription = engine::Event<GameFlag, bool>::Subscription(
-            Game->Flags.ChangedEvent, [this](GameFlag flag, bool active) { OnFlagChanged(flag, active); });
+            Game->Flags.ChangedEvent, [this](GameFlag flag, bool) { OnFlagChanged(flag); });
     InitParams();
     return BaseHud::Open();
 }
@@ -124,9 +124,8 @@ void HUD::SetPieceActive(GamePlayElement element, bool active) {
     if (BaseUIBehaviour* piece = GetGameplayElement(element)) piece->GameObject().SetActive(active);
 }
 
-void HUD::OnFlagChanged(GameFlag flag, bool active) {
+void HUD::OnFlagChanged(GameFlag flag) {
     // A change either way switches the piece on: the handlers react to the change, not to the new value.
-    (void)active;
     switch (flag) {
         case GameFlag::DoubleIncomeButton:
             SetPieceActive(GamePlayElement::VideoBoostButton, true);

@@ -77,7 +77,7 @@ public:
     void ShowGameplayElements(const std::vector<GamePlayElement>& elements) override;
 
     /// A change of an unlock flag, set or cleared: the matching piece is switched on.
-    void OnFlagChanged(GameFlag flag, bool active);
+    void OnFlagChanged(GameFlag flag);
     /// On: the vignette pulses; off: it stops and turns clear.
     void SetAttackVignette(bool value);
     bool AttackVignetteOn() const;
@@ -114,7 +114,7 @@ private:
     std::shared_ptr<GameParam> _hardParam;
     engine::Event<GameFlag, bool>::Subscription _flagsSubscription;
     engine::Event<const std::string&, engine::Color>::Subscription _vignetteSubscription;
-    engine::Event<>::Subscription _locationSubscription;
+    engine::Event<>::Subscription _streetChangeSubscription;
 };
 
 }  // namespace game

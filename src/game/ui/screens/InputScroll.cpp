@@ -39,13 +39,11 @@ void InputScroll::OnDrag(engine::PointerEventData& eventData) {
     if (turntable != nullptr && turntable->IsActive()) turntable->OnDrag(eventData.delta);
 }
 
-void InputScroll::OnEndDrag(engine::PointerEventData& eventData) {
-    (void)eventData;
+void InputScroll::OnEndDrag(engine::PointerEventData&) {
     Release();
 }
 
-void InputScroll::OnPointerUp(engine::PointerEventData& eventData) {
-    (void)eventData;
+void InputScroll::OnPointerUp(engine::PointerEventData&) {
     Release();
 }
 

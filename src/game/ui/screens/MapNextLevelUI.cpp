@@ -60,11 +60,11 @@ void MapNextLevelUI::StartMe() {
 bool MapNextLevelUI::IsLastStreetOf(const GameModel* game) {
     namespace d = map_next_level_detail;
     if (game == nullptr || !game->Balance) return true;
-    const std::int32_t region = game->Region();
+    const std::int32_t street = game->Region();
     // A street without a price row has no purchase to offer: the button stays off instead of selling
     // a street the balance does not describe.
-    return region >= game->Balance->MaxLocation || region == d::LAST_AUTHORED_STREET ||
-           d::PriceRow(game, static_cast<std::int64_t>(region) - 1) == nullptr;
+    return street >= game->Balance->MaxLocation || street == d::LAST_AUTHORED_STREET ||
+           d::PriceRow(game, static_cast<std::int64_t>(street) - 1) == nullptr;
 }
 
 void MapNextLevelUI::Redraw() {

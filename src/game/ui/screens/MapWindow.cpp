@@ -54,9 +54,9 @@ void MapWindow::StartOnce() {
     if (_started) return;
     _started = true;
     if (_game == nullptr) _game = GameModel::Instance();
-    const std::int32_t region = _game != nullptr ? _game->Region() : 0;
+    const std::int32_t street = _game != nullptr ? _game->Region() : 0;
     // A street number past the authored elements reveals them all and no more.
-    for (std::int32_t i = 0; i < region && static_cast<std::size_t>(i) < _mapElements.size(); ++i) {
+    for (std::int32_t i = 0; i < street && static_cast<std::size_t>(i) < _mapElements.size(); ++i) {
         if (MapElement* element = Element(static_cast<std::size_t>(i))) element->SetImage();
     }
     ReplaceMapNextLevel();
@@ -67,9 +67,9 @@ void MapWindow::ReplaceMapNextLevel() {
     if (next == nullptr) return;
     next->StartMe();
     if (_mapElements.empty()) return;
-    const std::int32_t region = _game != nullptr ? _game->Region() : 0;
-    std::size_t index = map_window_detail::IndexOf(region, _mapElements.size());
-    if (index == _mapElements.size()) index = region < 0 ? 0 : _mapElements.size() - 1;
+    const std::int32_t street = _game != nullptr ? _game->Region() : 0;
+    std::size_t index = map_window_detail::IndexOf(street, _mapElements.size());
+    if (index == _mapElements.size()) index = street < 0 ? 0 : _mapElements.size() - 1;
     PlaceButtonOn(index);
 }
 
@@ -114,16 +114,16 @@ void MapWindow::CollectLocalizationKeys(std::vector<std::string>& keys) const {
 
 std::shared_ptr<const engine::Sprite> MapWindow::GetCurrentLocationSprite() const {
     const GameModel* game = _game != nullptr ? _game : GameModel::Instance();
-    const std::int64_t region = game != nullptr ? game->Region() : 0;
-    const std::size_t index = map_window_detail::IndexOf(region - 1, _mapElements.size());
+    const std::int64_t street = game != nullptr ? game->Region() : 0;
+    const std::size_t index = map_window_detail::IndexOf(street - 1, _mapElements.size());
     MapElement* element = Element(index);
     return element != nullptr ? element->Sprite() : nullptr;
 }
 
 void MapWindow::LoadNextLevel() {
     Close();
-    const std::int32_t region = _game != nullptr ? _game->Region() : 0;
-    if (MapElement* element = Element(map_window_detail::IndexOf(region, _mapElements.size()))) element->SetImage();
+    const std::int32_t street = _game != nullptr ? _game->Region() : 0;
+    if (MapElement* element = Element(map_window_detail::IndexOf(street, _mapElements.size()))) element->SetImage();
     OnChangeLocation.Invoke();
     if (_game == nullptr) return;
     const std::int32_t before = _game->Region();
@@ -141,12 +141,12 @@ void MapWindow::LoadNextLevel() {
 bool MapWindow::GetPossibleLocation() const {
     const GameModel* game = _game != nullptr ? _game : GameModel::Instance();
     if (game == nullptr || !game->Balance) return false;
-    const std::int32_t region = game->Region();
+    const std::int32_t street = game->Region();
     const std::vector<LevelParams>& rows = game->Balance->LevelParams;
-    if (region < 1 || static_cast<std::size_t>(region) >= rows.size()) return false;
+    if (street < 1 || static_cast<std::size_t>(street) >= rows.size()) return false;
     // The badge asks the same question as the button: on the last street there is nothing to buy.
     if (MapNextLevelUI::IsLastStreetOf(game)) return false;
-    return game->IsEnough(GameParamType::Soft, rows[static_cast<std::size_t>(region) - 1].RequestMoney);
+    return game->IsEnough(GameParamType::Soft, rows[static_cast<std::size_t>(street) - 1].RequestMoney);
 }
 
 BaseWindow* MapWindow::Open() {

@@ -40,9 +40,9 @@ void NewStreetWindow::Init() {
 BaseWindow* NewStreetWindow::Open() {
     namespace d = new_street_detail;
     if (_game == nullptr) _game = GameModel::Instance();
-    const std::int32_t region = _game != nullptr ? _game->Region() : 1;
+    const std::int32_t street = _game != nullptr ? _game->Region() : 1;
     _paidHard = 0.0;
-    if (region == 2) {
+    if (street == 2) {
         if (engine::Text* boxes = _boxesText.Get())
             boxes->SetText("x" + std::to_string(static_cast<int>(STREET_TWO_HARD)));
         if (_game != nullptr && !_game->Flags.Has(d::STREET_TWO_GIFT_PAID)) {
@@ -70,9 +70,9 @@ void NewStreetWindow::UpdateLocalization() {
 void NewStreetWindow::WriteIncome() {
     engine::Text* income = _incomeText.Get();
     if (income == nullptr) return;
-    const std::int32_t region = _game != nullptr ? _game->Region() : 1;
+    const std::int32_t street = _game != nullptr ? _game->Region() : 1;
     income->SetText("<sprite name=Soft> " + Localization::Localized("cash_title") + " x" +
-                    std::to_string(static_cast<std::int64_t>(region) * 2 - 2));
+                    std::to_string(static_cast<std::int64_t>(street) * 2 - 2));
 }
 
 void NewStreetWindow::OnPressedContinue() {
@@ -81,9 +81,9 @@ void NewStreetWindow::OnPressedContinue() {
     BaseButton* button = Button();
     if (bubbles == nullptr || button == nullptr) return;
     const engine::Vector3 from = button->Transform().Position();
-    const std::int32_t region = _game != nullptr ? _game->Region() : 1;
+    const std::int32_t street = _game != nullptr ? _game->Region() : 1;
     // The bubbles show what was paid: boxes from the third street on, the crystals only when they came.
-    if (region >= 3)
+    if (street >= 3)
         bubbles->Show(BubbleTypes::Box, static_cast<double>(_boxes), engine::Vector2{from.x, from.y});
     else
         bubbles->Show(BubbleTypes::Hard, _paidHard, engine::Vector2{from.x, from.y});

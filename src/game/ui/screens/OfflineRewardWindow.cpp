@@ -43,8 +43,8 @@ void OfflineRewardWindow::VisitRefs(engine::RefVisitor& visitor) {
     visitor(_value);
 }
 
-OfflineRewardWindow::Payout OfflineRewardWindow::Compute(double offlineSeconds, double capHours, double fishDiveDelay,
-                                                         double passivePower) {
+OfflineRewardWindow::Payout OfflineRewardWindow::Compute(double offlineSeconds, double capHours,
+                                                         double secondsPerPayout, double passivePower) {
     namespace d = offline_reward_window_detail;
     Payout payout;
     const double away = std::max(d::Finite(offlineSeconds), 0.0);
@@ -57,7 +57,8 @@ OfflineRewardWindow::Payout OfflineRewardWindow::Compute(double offlineSeconds, 
     } else {
         payout.paidSeconds = away;
     }
-    if (fishDiveDelay > 0.0) payout.money = d::Finite(std::trunc(payout.paidSeconds / fishDiveDelay * passivePower));
+    if (secondsPerPayout > 0.0)
+        payout.money = d::Finite(std::trunc(payout.paidSeconds / secondsPerPayout * passivePower));
     return payout;
 }
 

@@ -48,9 +48,10 @@ public:
     engine::Ref<engine::Text> _info;
     engine::Ref<engine::Text> _value;
 
-    /// The payout of `offlineSeconds` away with a car cap of `capHours`, `fishDiveDelay` seconds per payout
-    /// unit and `passivePower` money per unit. A delay that is not above 0 pays 0 (the caller logs it).
-    static Payout Compute(double offlineSeconds, double capHours, double fishDiveDelay, double passivePower);
+    /// The payout of `offlineSeconds` away with a car cap of `capHours`, `secondsPerPayout` seconds per payout
+    /// unit (the balance's `FishDiveDelay`) and `passivePower` money per unit. A unit that is not above 0 pays 0
+    /// (the caller logs it).
+    static Payout Compute(double offlineSeconds, double capHours, double secondsPerPayout, double passivePower);
     /// "You were gone for H/CAP hours, and this is what we shot:" in the current language, with both numbers
     /// in the short number form.
     static std::string InfoText(const Payout& payout);

@@ -154,8 +154,7 @@ void ResourceBubbleUI::ApplyProgress() {
     transform.SetPosition({position.x, position.y, transform.Position().z});
 }
 
-std::shared_ptr<const engine::Sprite> ResourceBubbleUI::CardAvatar(int cardId) {
-    (void)cardId;
+std::shared_ptr<const engine::Sprite> ResourceBubbleUI::CardAvatar(int) {
     // The card catalogue and its avatar table arrive with the cards. Until then no card has a name to look
     // its avatar up by, and the catalogue answers an unknown name with its placeholder.
     const std::string avatarName;

@@ -89,8 +89,8 @@ struct Board : ui_test::UiFixture {
     game::LoaderModel* loader = nullptr;
     GameModel* model = nullptr;
 
-    explicit Board(float fishDiveDelay = 10.0f) {
-        balance->FishDiveDelay = fishDiveDelay;
+    explicit Board(float secondsPerPayout = 10.0f) {
+        balance->FishDiveDelay = secondsPerPayout;
         game::GameBalance::Use(balance);
         loader = game::Models::Add<game::LoaderModel>(false, false);
         model = game::Models::Add<GameModel>();
