@@ -6,11 +6,11 @@
 #include "engine/app/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweener.h"
-#include "game/app/MainGame.h"
 #include "game/core/Context.h"
 #include "game/core/Random.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/HordeContainer.h"
+#include "game/street/StreetScene.h"
 #include "game/street/ZombieContainer.h"
 #include "game/street/ZombieModel.h"
 
@@ -120,7 +120,7 @@ void HordeModel::LookAtTarget() {
 
 void HordeModel::OnMemberDie(ZombieModel* zombie) {
     // The dead stay where they fell while the horde moves on.
-    zombie->SetParent(MainGame::ZombieContainer());
+    zombie->SetParent(StreetScene::ZombieContainer());
     Drop(zombie);
 }
 

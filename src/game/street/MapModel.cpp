@@ -7,10 +7,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/app/MainGame.h"
 #include "game/core/Context.h"
 #include "game/street/MapBuilder.h"
 #include "game/street/MapView.h"
+#include "game/street/StreetScene.h"
 #include "game/street/StreetTemplate.h"
 
 namespace game {
@@ -64,7 +64,7 @@ void MapModel::InitView(const StreetTemplate& street) {
     MapView& view = MapBuilder::Build(Context::Current().Engine().GetScene(), street, nullptr);
     SetView(&view);
     view.SetSpawnGate(_gate);
-    view.Init(MainGame::Root());
+    view.Init(StreetScene::Root());
     view.StartMe();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Context.h"
-#include "game/state/GameModel.h"
 #include "game/state/GameSounds.h"
 #include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"
@@ -60,9 +59,7 @@ void SceneInteractionModel::OnSceneTap() {
 void SceneInteractionModel::RequestShot(ModelSelectionCollider* target) {
     if (target == nullptr) return;
     ShotRequested.Invoke(target);
-    GameModel* game = GameModel::Instance();
-    CarModel* car = game != nullptr ? game->Car() : nullptr;
-    TurretView* turret = car != nullptr ? car->Turret() : nullptr;
+    TurretView* turret = _car != nullptr ? _car->Turret() : nullptr;
     if (turret != nullptr) turret->RotateTo(target, -1.0f);
 }
 

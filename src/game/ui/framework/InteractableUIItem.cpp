@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "game/core/Context.h"
+#include "game/street/InterfacePointer.h"
 
 namespace game {
 
@@ -9,7 +10,6 @@ namespace interactable_detail {
 
 struct PointerState {
     engine::Ref<InteractableUIItem> currentOverlapped;
-    std::int64_t lastInteractionFrame = 0;
 };
 
 PointerState& Pointer() {
@@ -28,12 +28,13 @@ InteractableUIItem* InteractableUIItem::CurrentOverlapped() {
 }
 
 std::int64_t InteractableUIItem::LastInteractionFrame() {
-    return interactable_detail::Pointer().lastInteractionFrame;
+    return InterfacePointer::LastTakenFrame();
 }
 
 void InteractableUIItem::RegisterLastInteraction() {
     if (!interactable_detail::HasFrame()) return;
-    interactable_detail::Pointer().lastInteractionFrame = Context::Current().Engine().Time().FrameCount();
+    // The street reads it from its own layer, to ignore the finger in a frame the interface took.
+    InterfacePointer::Take(Context::Current().Engine().Time().FrameCount());
 }
 
 void InteractableUIItem::OnPointerEnter(engine::PointerEventData& eventData) {
