@@ -223,7 +223,8 @@ void LoaderModel::CreateModels() {
     // not in the game yet join at their place.
     Models::Add<MathModel>();
     Models::Add<GameModel>();
-    // Right after the game model, whose update runs the popup layer: the combo's clock runs where it always did.
+    // Right after the game model, whose update runs the popup layer: the combo's reset clock steps with the
+    // counter's clock, ahead of the frame's taps.
     Models::Add<ComboModel>();
     Models::Add<BossContainer>();
     Models::Add<MapModel>();

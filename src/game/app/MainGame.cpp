@@ -81,7 +81,7 @@ void MainGame::Awake() {
     engine.Time().SetVSyncCount(0);
     engine.Time().SetTargetFrameRate(60);
 
-    // The street reads its roots from its own holder; the interface root is built before the game wakes.
+    // The street reads its roots from its own holder. The interface root is built before the game wakes.
     StreetScene::Roots roots;
     roots.Root = engine::Ref<engine::Transform>(&Transform());
     roots.Car = _carContainer;

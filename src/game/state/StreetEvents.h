@@ -36,8 +36,9 @@ struct BossValue {
 };
 
 /// What the street tells the layers above as it happens: a zombie's paying kill, a hit of the horde combo,
-/// a number the boss shows. The street raises them at the moment the old popups appeared, inside the kill
-/// or the touch; the interface's popup layer shows them, and any layer may count them.
+/// a number the boss shows. The street raises them inside the kill or the touch, where its popups belong
+/// among the kill's effects and sounds; the interface's popup layer shows them, and any layer may count them.
+/// The kill's money is paid by the street itself, last (`GameModel::AddMoney`), with the amount told here.
 ///
 /// A static facade: the events live in the current `game::Context`, so every session starts with no
 /// listeners. Handlers run synchronously, in subscription order; each subscriber ends its own subscription

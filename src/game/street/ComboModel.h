@@ -14,8 +14,9 @@ class GameProgress;
 /// one a hit up to `MAX_COMBO`; the count of hits goes on past it. Fifteen seconds without a hit start the
 /// combo over. The kill pays with the multiplier from before its hit.
 ///
-/// A registered model made by the loader right after the game model, so its clock runs where the combo's
-/// clock always ran in the frame. `Update` runs the reset countdown; `Hit` counts a hit and tells it
+/// A registered model made by the loader right after the game model, so its clock steps with the popup
+/// layer's counter clock, which the game model's update runs. `Update` runs the reset countdown; `Hit` counts a hit and
+/// tells it
 /// (`StreetEvents::ComboHit`), which the popup layer shows as the combo counter.
 class ComboModel : public BaseModel {
 public:

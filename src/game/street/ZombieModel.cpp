@@ -179,7 +179,7 @@ void ZombieModel::Death(GameParamType parameter) {
     Die();
     ShowEffect();
     GameSounds::Play(GameSoundType::ZombieKill);
-    // Paid last, after the kill's effects and sounds, as the street always paid.
+    // Paid last, after the kill's effects and sounds: the pickup sound follows the kill's.
     if (game != nullptr) game->AddMoney(pay.Amount);
 }
 
