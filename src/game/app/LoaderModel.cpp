@@ -12,6 +12,7 @@
 #include "game/state/GameSounds.h"
 #include "game/street/BossContainer.h"
 #include "game/street/CarContainer.h"
+#include "game/street/ComboModel.h"
 #include "game/street/GameEffectModel.h"
 #include "game/street/HordeContainer.h"
 #include "game/street/InputModel.h"
@@ -221,6 +222,9 @@ void LoaderModel::CreateModels() {
     // not in the game yet join at their place.
     Models::Add<MathModel>();
     Models::Add<GameModel>();
+    // Right after the game model, whose update runs the popup layer: the combo's reset clock steps with the
+    // counter's clock, ahead of the frame's taps.
+    Models::Add<ComboModel>();
     Models::Add<BossContainer>();
     Models::Add<MapModel>();
     Models::Add<SceneInteractionModel>();

@@ -6,6 +6,7 @@
 #include "game/core/Models.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
+#include "game/street/StreetScene.h"
 #include "game/ui/framework/GameUI.h"
 
 namespace game {
@@ -13,7 +14,6 @@ namespace game {
 namespace {
 
 struct MainGameState {
-    engine::Ref<engine::Transform> root, car, victim, gift, boss, vfx, zombie, swipeTrail, soldier, prop;
     bool active = true;
     bool developerKeys = false;
 };
@@ -25,34 +25,34 @@ MainGameState& State() {
 }  // namespace
 
 engine::Transform* MainGame::Root() {
-    return State().root.Get();
+    return StreetScene::Root();
 }
 engine::Transform* MainGame::CarContainer() {
-    return State().car.Get();
+    return StreetScene::CarContainer();
 }
 engine::Transform* MainGame::VictimContainer() {
-    return State().victim.Get();
+    return StreetScene::VictimContainer();
 }
 engine::Transform* MainGame::GiftContainer() {
-    return State().gift.Get();
+    return StreetScene::GiftContainer();
 }
 engine::Transform* MainGame::BossContainer() {
-    return State().boss.Get();
+    return StreetScene::BossContainer();
 }
 engine::Transform* MainGame::VfxContainer() {
-    return State().vfx.Get();
+    return StreetScene::VfxContainer();
 }
 engine::Transform* MainGame::ZombieContainer() {
-    return State().zombie.Get();
+    return StreetScene::ZombieContainer();
 }
 engine::Transform* MainGame::SwipeTrailContainer() {
-    return State().swipeTrail.Get();
+    return StreetScene::SwipeTrailContainer();
 }
 engine::Transform* MainGame::SoldierContainer() {
-    return State().soldier.Get();
+    return StreetScene::SoldierContainer();
 }
 engine::Transform* MainGame::PropContainer() {
-    return State().prop.Get();
+    return StreetScene::PropContainer();
 }
 bool MainGame::Active() {
     return State().active;
@@ -81,17 +81,20 @@ void MainGame::Awake() {
     time.SetVSyncCount(0);
     time.SetTargetFrameRate(60);
 
-    MainGameState& s = State();
-    s.root = engine::Ref<engine::Transform>(&Transform());
-    s.car = _carContainer;
-    s.victim = _victimContainer;
-    s.gift = _giftContainer;
-    s.boss = _bossContainer;
-    s.vfx = _vfxContainer;
-    s.zombie = _zombieContainer;
-    s.swipeTrail = _swipeTrailContainer;
-    s.soldier = _soldierContainer;
-    s.prop = _propContainer;
+    // The street reads its roots from its own holder. The interface root is built before the game wakes.
+    StreetScene::Roots roots;
+    roots.Root = engine::Ref<engine::Transform>(&Transform());
+    roots.Car = _carContainer;
+    roots.Victim = _victimContainer;
+    roots.Gift = _giftContainer;
+    roots.Boss = _bossContainer;
+    roots.SwipeTrail = _swipeTrailContainer;
+    roots.Vfx = _vfxContainer;
+    roots.Zombie = _zombieContainer;
+    roots.Soldier = _soldierContainer;
+    roots.Prop = _propContainer;
+    roots.Interface = GameUI::Root();
+    StreetScene::Set(roots);
 
     _loader = Models::Add<LoaderModel>(false, true);
     if (_loader != nullptr) {

@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::Transform> _carContainer, _victimContainer, _giftContainer, _bossContainer,
         _swipeTrailContainer, _vfxContainer, _zombieContainer, _soldierContainer, _propContainer;
 
-    // The published roots of the current game context.
+    // The published roots of the current game context, as the street holds them (`StreetScene`).
     static engine::Transform* Root();
     static engine::Transform* CarContainer();
     static engine::Transform* VictimContainer();

@@ -16,13 +16,12 @@
 #include "game/state/GameModel.h"
 #include "game/state/GameSettings.h"
 #include "game/state/GameSounds.h"
+#include "game/state/StreetEvents.h"
 #include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"
 #include "game/street/GameEffectModel.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/PhysicsLayers.h"
-#include "game/ui/framework/GameUI.h"
-#include "game/ui/screens/PopupValueContainer.h"
 
 namespace game {
 
@@ -185,11 +184,10 @@ void BossModel::OnRaycast() {
     GameSounds::Play(GameSoundType::BossTouch);
     Jolt(boss_model_detail::TOUCH_VIBRATION_MS, boss_model_detail::TOUCH_SHAKE_SECONDS,
          boss_model_detail::TOUCH_SHAKE_STRENGTH);
-    ShowPopupAtBoss(PopupValueType::Damage, DAMAGE_POPUP_VALUE, false);
+    ShowPopupAtBoss(PopupValueType::Damage, DAMAGE_POPUP_VALUE);
     _requestTouches->Change(-1.0);
     if (_requestTouches->CurrentValue() <= 0.0) {
-        ShowPopupAtBoss(PopupValueType::Soft, Numeric::TruncToDouble(_requestTouches->TargetValue() * PowerValue()),
-                        false);
+        ShowPopupAtBoss(PopupValueType::Soft, Numeric::TruncToDouble(_requestTouches->TargetValue() * PowerValue()));
         GameSounds::Play(GameSoundType::BossKill);
         Die();
     }
@@ -212,7 +210,7 @@ void BossModel::Die() {
     const double reward = balance ? static_cast<double>(balance->BossIncreaseReward) : 0.0;
     const double amount =
         Numeric::TruncToDouble(MaxTouchValue() * Numeric::TruncToDouble(PowerValue()) * reward) * Region();
-    ShowPopupAtBoss(PopupValueType::Soft, amount, false);
+    ShowPopupAtBoss(PopupValueType::Soft, amount);
     AddMoney(amount);
 
     if (_maxTouch) _maxTouch->IncLevel();
@@ -348,17 +346,16 @@ std::shared_ptr<GameParam> BossModel::FindMaxTouchParam() const {
     return game != nullptr ? game->RegionParam(GameParamType::MaxBossTouches) : nullptr;
 }
 
-void BossModel::ShowPopupAtBoss(PopupValueType type, double value, bool isBlink) {
-    ValueShown.Invoke(type, value);
-    PopupValueContainer* popups = GameUI::Get<PopupValueContainer>();
+void BossModel::ShowPopupAtBoss(PopupValueType type, double value) {
     BossView* view = View();
-    if (popups == nullptr || view == nullptr) return;
+    if (view == nullptr) return;
     engine::Vector2 viewport(0.5f, 0.5f);
     if (engine::Camera* camera = GameCamera::EngineCam()) {
         const engine::Vector3 point = camera->WorldToViewportPoint(view->Transform().Position());
         viewport = engine::Vector2(point.x, point.y);
     }
-    popups->Show(type, viewport, value, isBlink);
+    // The popup layer shows it above the boss.
+    StreetEvents::BossValueShown().Invoke(BossValue{type, value, viewport});
 }
 
 void BossModel::ShowBloodEffect(float scale) {

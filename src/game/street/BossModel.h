@@ -8,10 +8,10 @@
 #include "engine/core/Vector3.h"
 #include "game/numbers/BalanceEnums.h"
 #include "game/numbers/GameProgress.h"
+#include "game/state/PopupValueType.h"
 #include "game/street/BossState.h"
 #include "game/street/BossView.h"
 #include "game/street/ModelWithView.h"
-#include "game/ui/screens/PopupValueType.h"
 
 namespace engine {
 class Component;
@@ -29,7 +29,8 @@ class ModelSelectionCollider;
 /// Owned by the boss container, which is registered and saved. `Init` runs once when the container makes
 /// it, `SpawnView` + `Start` + `InitBoss` each time the game model sends it onto the street, `Update`
 /// every frame through the container (it does something only while on the street). `OnDestroy` tells the
-/// game model the boss phase is over: raised on the kill and on reaching the car.
+/// game model the boss phase is over: raised on the kill and on reaching the car. The numbers it shows (the
+/// damage of a touch, the pay of the kill) are told through `StreetEvents::BossValueShown`.
 class BossModel : public ModelWithView<BossView> {
 public:
     /// How far behind the touched part of the car the boss lands, how high and how long it jumps.
@@ -40,9 +41,6 @@ public:
     static constexpr double DAMAGE_POPUP_VALUE = 10.0;
 
     engine::Event<> OnDestroy;
-    /// Every value the boss shows above itself (the damage of a touch, the pay of the kill), as it asks the
-    /// popups for it.
-    engine::Event<PopupValueType, double> ValueShown;
 
     BossModel();
     ~BossModel() override;
@@ -109,7 +107,8 @@ private:
     double MaxTouchValue() const;
     double PowerValue() const;
     std::int32_t Region() const;
-    void ShowPopupAtBoss(PopupValueType type, double value, bool isBlink);
+    /// Tells a number shown at the boss (`StreetEvents::BossValueShown`); nothing without a view.
+    void ShowPopupAtBoss(PopupValueType type, double value);
     /// A blood splash of that size at the view's effect point.
     void ShowBloodEffect(float scale);
     /// A short buzz when the player's touch counts or the boss falls, unless vibration is off.

@@ -4,16 +4,15 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/app/MainGame.h"
 #include "game/street/BloodEffect.h"
 #include "game/street/LightEffect.h"
 #include "game/street/Pool.h"
 #include "game/street/RaptorEffect.h"
+#include "game/street/StreetScene.h"
 #include "game/street/TapEffect.h"
 #include "game/street/VfxContainer.h"
 #include "game/street/VfxUIContainer.h"
 #include "game/street/WaterSplashEffect.h"
-#include "game/ui/framework/GameUI.h"
 
 namespace game {
 
@@ -30,13 +29,13 @@ void GameEffectModel::UseRoots(engine::Transform* world, engine::Transform* inte
 }
 
 BaseModel* GameEffectModel::Start() {
-    engine::Transform* interfaceRoot = GameUI::Root();
+    engine::Transform* interfaceRoot = StreetScene::InterfaceRoot();
     if (_vfxUI.Get() == nullptr && interfaceRoot != nullptr) {
         VfxUIContainer* marker = interfaceRoot->GameObject().GetComponentInChildren<VfxUIContainer>(true);
         // Without a marked container, interface effects play straight under the interface root.
         _vfxUI = marker != nullptr ? &marker->Transform() : interfaceRoot;
     }
-    if (_vfxContainer.Get() == nullptr) _vfxContainer = MainGame::VfxContainer();
+    if (_vfxContainer.Get() == nullptr) _vfxContainer = StreetScene::VfxContainer();
     if (engine::Transform* world = _vfxContainer.Get()) {
         if (world->GameObject().GetComponent<VfxContainer>() == nullptr)
             world->GameObject().AddComponent<VfxContainer>();

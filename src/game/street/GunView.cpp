@@ -2,12 +2,12 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
-#include "game/app/MainGame.h"
 #include "game/core/EngineServices.h"
 #include "game/numbers/GameProgress.h"
 #include "game/street/BulletView.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/Pool.h"
+#include "game/street/StreetScene.h"
 
 namespace game {
 
@@ -95,7 +95,7 @@ void GunView::SpawnBullet() {
     }
     --_currentBullet;
     _shootTimer->Reset();
-    BulletView* bullet = Pool::Pop<BulletView>(MainGame::CarContainer(), true, nullptr);
+    BulletView* bullet = Pool::Pop<BulletView>(StreetScene::CarContainer(), true, nullptr);
     if (bullet != nullptr) {
         _bullets.Add(bullet, [this](BulletView* arrived) { OnBulletArrived(arrived); });
         const engine::Transform* shootPoint = _shootPoint.Get();

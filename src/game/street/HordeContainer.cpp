@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/app/MainGame.h"
 #include "game/core/Models.h"
+#include "game/street/StreetScene.h"
 #include "game/street/ZombieContainer.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace game {
 HordeModel* HordeContainer::SpawnHorde(engine::Vector3 point, engine::Vector3 target) {
     HordeModel* horde = Create(true);
     horde->Setup(this, Models::Get<ZombieContainer>(), point, target);
-    horde->SpawnView(MainGame::ZombieContainer());
+    horde->SpawnView(StreetScene::ZombieContainer());
     horde->Start();
     return horde;
 }

@@ -5,11 +5,11 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweener.h"
-#include "game/app/MainGame.h"
 #include "game/core/EngineServices.h"
 #include "game/core/Random.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/HordeContainer.h"
+#include "game/street/StreetScene.h"
 #include "game/street/ZombieContainer.h"
 #include "game/street/ZombieModel.h"
 
@@ -119,7 +119,7 @@ void HordeModel::LookAtTarget() {
 
 void HordeModel::OnMemberDie(ZombieModel* zombie) {
     // The dead stay where they fell while the horde moves on.
-    zombie->SetParent(MainGame::ZombieContainer());
+    zombie->SetParent(StreetScene::ZombieContainer());
     Drop(zombie);
 }
 

@@ -7,10 +7,10 @@
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
 #include "game/street/GameCamera.h"
+#include "game/street/InterfacePointer.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/SceneInteractionModel.h"
 #include "game/street/SwipeTrailModel.h"
-#include "game/ui/framework/InteractableUIItem.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ SceneInteractionModel* InputModel::SceneInteraction() const {
 }
 
 bool InputModel::InterfaceTookPointer() const {
-    return InteractableUIItem::LastInteractionFrame() == EngineServices::Time().FrameCount();
+    return InterfacePointer::LastTakenFrame() == EngineServices::Time().FrameCount();
 }
 
 bool InputModel::InputSkipped() const {

@@ -6,10 +6,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/app/MainGame.h"
 #include "game/core/EngineServices.h"
 #include "game/street/MapBuilder.h"
 #include "game/street/MapView.h"
+#include "game/street/StreetScene.h"
 #include "game/street/StreetTemplate.h"
 
 namespace game {
@@ -63,7 +63,7 @@ void MapModel::InitView(const StreetTemplate& street) {
     MapView& view = MapBuilder::Build(EngineServices::GetScene(), street, nullptr);
     SetView(&view);
     view.SetSpawnGate(_gate);
-    view.Init(MainGame::Root());
+    view.Init(StreetScene::Root());
     view.StartMe();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/EngineServices.h"
-#include "game/state/GameModel.h"
 #include "game/state/GameSounds.h"
 #include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"
@@ -58,9 +57,7 @@ void SceneInteractionModel::OnSceneTap() {
 void SceneInteractionModel::RequestShot(ModelSelectionCollider* target) {
     if (target == nullptr) return;
     ShotRequested.Invoke(target);
-    GameModel* game = GameModel::Instance();
-    CarModel* car = game != nullptr ? game->Car() : nullptr;
-    TurretView* turret = car != nullptr ? car->Turret() : nullptr;
+    TurretView* turret = _car != nullptr ? _car->Turret() : nullptr;
     if (turret != nullptr) turret->RotateTo(target);
 }
 

@@ -15,6 +15,7 @@ class Camera;
 
 namespace game {
 
+class CarModel;
 class ModelSelectionCollider;
 
 /// The street's side of the finger: whether the scene may be tapped or dragged right now, and the fire
@@ -22,7 +23,7 @@ class ModelSelectionCollider;
 ///
 /// A registered model made by the loader. `Flags` starts empty: the HUD sets `WindowOpened` while a window
 /// is open above it, the tutorial sets and clears the two ignore flags. The input model calls `OnSceneTap`
-/// every frame the finger is held on the scene.
+/// every frame the finger is held on the scene. The car container hands it the car whose turret it aims.
 class SceneInteractionModel : public BaseModel {
 public:
     /// Longest reach of the finger's ray, in world units from the camera's near plane.
@@ -46,6 +47,11 @@ public:
     /// Asks the car's turret to aim and fire at `target` at once. Nothing without a car or a target.
     void RequestShot(ModelSelectionCollider* target);
 
+    /// The car whose turret the finger aims (null for none). Its turret is asked for at every shot: a new
+    /// body of the car brings a turret of its own.
+    void SetCar(const CarModel* car) { _car = car; }
+    const CarModel* Car() const { return _car; }
+
     /// Every selection collider under the screen point, nearest first, through the game camera. Empty when
     /// there is no camera.
     static void RaycastSelection(engine::Vector2 screenPoint, std::vector<engine::RaycastHit>& hits);
@@ -59,6 +65,7 @@ private:
     void PlayTapSound();
 
     std::vector<engine::RaycastHit> _hits;
+    const CarModel* _car = nullptr;
 };
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "game/street/SwipeTrailContainer.h"
 
-#include "game/app/MainGame.h"
+#include "game/street/StreetScene.h"
 
 namespace game {
 
 SwipeTrailModel* SwipeTrailContainer::SpawnTrail() {
-    return SpawnTrail(MainGame::SwipeTrailContainer());
+    return SpawnTrail(StreetScene::SwipeTrailContainer());
 }
 
 SwipeTrailModel* SwipeTrailContainer::SpawnTrail(engine::Transform* root) {

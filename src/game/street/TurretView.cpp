@@ -3,12 +3,12 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Quaternion.h"
 #include "engine/scene/Transform.h"
-#include "game/app/MainGame.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameProgress.h"
 #include "game/street/BulletView.h"
 #include "game/street/ModelSelectionCollider.h"
 #include "game/street/Pool.h"
+#include "game/street/StreetScene.h"
 
 namespace game {
 
@@ -68,7 +68,7 @@ void TurretView::Aim(ModelSelectionCollider& target) {
 void TurretView::Shoot(ModelSelectionCollider& target) {
     _state = GunState::Shooting;
     if (engine::Animation* recoil = _animation.Get()) recoil->Play();
-    BulletView* bullet = Pool::Pop<BulletView>(MainGame::CarContainer(), true, nullptr);
+    BulletView* bullet = Pool::Pop<BulletView>(StreetScene::CarContainer(), true, nullptr);
     if (bullet == nullptr) return;
     _bullets.Add(bullet, [this](BulletView* arrived) { OnBulletArrived(arrived); });
     const engine::Transform* shootPoint = _shootPoint.Get();

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/app/MainGame.h"
 #include "game/core/EnumTools.h"
 #include "game/numbers/BalanceValidator.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/Pool.h"
 #include "game/street/Prefabs.h"
+#include "game/street/StreetScene.h"
 
 namespace game {
 
@@ -52,7 +52,7 @@ void ZombieContainer::SetZombieType(game::ZombieType type) {
 ZombieModel* ZombieContainer::SpawnZombie() {
     ZombieModel* zombie = Create(true);
     zombie->SetContainer(this);
-    zombie->SpawnView(MainGame::ZombieContainer(), true, zombie_container_detail::OfKind(_zombieType));
+    zombie->SpawnView(StreetScene::ZombieContainer(), true, zombie_container_detail::OfKind(_zombieType));
     zombie->Start();
     return zombie;
 }

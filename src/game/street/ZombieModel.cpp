@@ -13,14 +13,13 @@
 #include "game/numbers/GameProgress.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSounds.h"
+#include "game/state/StreetEvents.h"
 #include "game/street/CarModel.h"
+#include "game/street/ComboModel.h"
 #include "game/street/GameCamera.h"
 #include "game/street/GameEffectModel.h"
 #include "game/street/PhysicsLayers.h"
 #include "game/street/ZombieContainer.h"
-#include "game/ui/framework/GameUI.h"
-#include "game/ui/screens/PopupValueContainer.h"
-#include "game/ui/screens/ResourceBubblesContainer.h"
 
 namespace game {
 
@@ -36,6 +35,7 @@ ZombieModel::~ZombieModel() = default;
 
 BaseModel* ZombieModel::Start() {
     _coefficient = 1.0;
+    _combo = Models::Get<ComboModel>();
     if (GameModel* game = GameModel::Instance()) {
         _power = game->RegionParam(GameParamType::Power);
         _passivePower = game->RegionParam(GameParamType::PassivePower);
@@ -153,37 +153,33 @@ void ZombieModel::Death(GameParamType parameter) {
     ZombieView* view = View();
     if (_state == ZombieState::Die || view == nullptr) return;
     const int roll = Random::Range(1, 101);
+    const engine::Vector3 world = view->Transform().Position();
     engine::Vector3 viewport{0.5f, 0.5f, 0.0f};
-    if (engine::Camera* camera = GameCamera::EngineCam()) {
-        viewport = camera->WorldToViewportPoint(view->Transform().Position());
-    }
+    if (engine::Camera* camera = GameCamera::EngineCam()) viewport = camera->WorldToViewportPoint(world);
     GameModel* game = GameModel::Instance();
     const std::int32_t region = game != nullptr ? game->Region() : 1;
-    PopupValueContainer* popups = GameUI::Get<PopupValueContainer>();
     const ZombieState stateBeforeDeath = _state;
     if (_state == ZombieState::Horde) {
         std::shared_ptr<const GameBalance> balance = GameBalance::Current();
         const double multiply = balance ? static_cast<double>(balance->ComboCoefficientMultiply) : 0.0;
-        const int combo = popups != nullptr ? popups->Combo() : 1;
+        const int combo = _combo != nullptr ? _combo->Multiplier() : 1;
         // The horde bonus counts the street here and again in the amount; payouts are tuned to it.
         _coefficient = multiply * static_cast<double>(combo) * static_cast<double>(region);
-        if (popups != nullptr) popups->ShowCombo(viewport);
+        if (_combo != nullptr) _combo->Hit({viewport.x, viewport.y});
         GameSounds::Play(GameSoundType::ComboStep);
     }
     const double criticalChance = _criticalChance ? _criticalChance->Value() : 0.0;
     const Pay pay = CalculatePay(ParamValue(parameter), criticalChance, roll, static_cast<double>(_criticalCoefficient),
                                  _coefficient, region);
-    if (popups != nullptr) popups->Show(PopupValueType::Soft, {viewport.x, viewport.y}, pay.Shown, pay.Critical);
-    // A coin flies from the kill to the soft counter; the layer keeps a crowd's coins to a handful.
-    if (GameUI::IsInitialized()) {
-        for (ResourceBubblesContainer* bubbles : GameUI::GetAll<ResourceBubblesContainer>())
-            bubbles->ShowKillCoin({viewport.x, viewport.y});
-    }
+    // The popup layer shows the number and sends a coin to the soft counter.
+    StreetEvents::ZombieKilled().Invoke(
+        ZombieKill{pay.Amount, pay.Shown, pay.Critical, world, {viewport.x, viewport.y}});
     if (_container != nullptr) _container->CountKill();
     ReportKillToChallenges(stateBeforeDeath);
     Die();
     ShowEffect();
     GameSounds::Play(GameSoundType::ZombieKill);
+    // Paid last, after the kill's effects and sounds: the pickup sound follows the kill's.
     if (game != nullptr) game->AddMoney(pay.Amount);
 }
 

@@ -16,13 +16,15 @@ class Transform;
 
 namespace game {
 
+class ComboModel;
 class GameParam;
 class GameProgress;
 class ZombieContainer;
 
 /// One zombie of the street: it runs straight at the car (or rides along in a horde), dies when shot,
 /// tapped, auto-killed, rammed or when its life time runs out, pays soft money for the kills that pay, and
-/// is removed a short delay after its death.
+/// is removed a short delay after its death. A kill that pays is told (`StreetEvents::ZombieKilled`) for the
+/// popup layer to show; a horde member's kill is also a hit of the horde combo (`ComboModel`).
 ///
 /// Created by the `ZombieContainer`, which binds its view, starts it, updates it every frame and destroys
 /// it. `Start` reads the street's stats and makes the two timers; `Update` advances them and moves a
@@ -96,6 +98,8 @@ private:
     float _criticalCoefficient = 0.0f;
     double _coefficient = 1.0;
     ZombieContainer* _container = nullptr;
+    /// The street's horde combo, found when the zombie starts.
+    ComboModel* _combo = nullptr;
     engine::Event<>::Subscription _lifeTimeDone;
     engine::Event<>::Subscription _deleteDelayDone;
 };

@@ -20,6 +20,7 @@
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSettings.h"
+#include "game/state/StreetEvents.h"
 #include "game/street/BossContainer.h"
 #include "game/street/BossModel.h"
 #include "game/street/BossView.h"
@@ -55,7 +56,7 @@ struct BossBoard : street_test::StreetFixture {
     std::vector<std::pair<game::PopupValueType, double>> shown;
     int destroyed = 0;
     engine::Event<>::Subscription destroyedSubscription;
-    engine::Event<game::PopupValueType, double>::Subscription shownSubscription;
+    engine::Event<const game::BossValue&>::Subscription shownSubscription;
 
     explicit BossBoard(const BossSetup& setup = {}) {
         balance->BossHitDelay = setup.hitDelay;
@@ -80,8 +81,9 @@ struct BossBoard : street_test::StreetFixture {
         boss = container->SpawnBoss();
         boss->Start();
         destroyedSubscription = engine::Event<>::Subscription(boss->OnDestroy, [this] { ++destroyed; });
-        shownSubscription = engine::Event<game::PopupValueType, double>::Subscription(
-            boss->ValueShown, [this](game::PopupValueType type, double value) { shown.emplace_back(type, value); });
+        shownSubscription = engine::Event<const game::BossValue&>::Subscription(
+            game::StreetEvents::BossValueShown(),
+            [this](const game::BossValue& value) { shown.emplace_back(value.Type, value.Value); });
         street = &MakeRoot("BossContainer", engine::Vector3::Zero());
     }
 

@@ -40,7 +40,7 @@ struct Stats {
 
 /// The popup layer as the game builds it, a game model on the asked street with the asked stats, the zombie
 /// templates, and the zombie and horde containers. `Step` runs what the game's frame runs for the street:
-/// the tween clock, both containers and the popup layer.
+/// the tween clock, both containers, the popup layer and the combo's clock.
 struct ZombieFixture : popup_test::PopupFixture {
     game::GameModel* gameModel = nullptr;
     game::ZombieContainer* zombies = nullptr;
@@ -73,6 +73,7 @@ struct ZombieFixture : popup_test::PopupFixture {
         zombies->Update(deltaTime);
         hordes->Update(deltaTime);
         popups->UpdateMe(deltaTime);
+        comboModel->Update(deltaTime);
     }
     /// Runs `seconds` in frames of 1/60 s.
     void Run(float seconds) {

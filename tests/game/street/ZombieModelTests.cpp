@@ -53,7 +53,7 @@ TEST(ZombieModel, AShotKillPaysAndShowsWhatTheStreetStatsSay) {
         ZombieModel* zombie = f.SpawnAt(SPOT);
         if (c.horde) zombie->SetState(ZombieState::Horde);
         for (int i = 0; i < c.combosBefore; ++i)
-            f.popups->ShowCombo({0.5f, 0.5f, 0.0f});
+            f.comboModel->Hit({0.5f, 0.5f});
         const double before = f.Soft();
 
         zombie->OnRaycast();
@@ -67,10 +67,10 @@ TEST(ZombieModel, AShotKillPaysAndShowsWhatTheStreetStatsSay) {
         EXPECT_EQ(f.zombies->Kills(), 1);
         if (c.horde) {
             EXPECT_DOUBLE_EQ(zombie->Coefficient(), 3.0);
-            EXPECT_EQ(f.popups->Combo(), 3) << "the kill advances the combo";
+            EXPECT_EQ(f.comboModel->Multiplier(), 3) << "the kill advances the combo";
         } else {
             EXPECT_DOUBLE_EQ(zombie->Coefficient(), 1.0);
-            EXPECT_EQ(f.popups->CountOfCombo(), 0) << "single zombies build no combo";
+            EXPECT_EQ(f.comboModel->Count(), 0) << "single zombies build no combo";
         }
     }
 }

@@ -25,6 +25,8 @@
 #include "game/numbers/PrettyPrint.h"
 #include "game/state/GameData.h"
 #include "game/state/GameModel.h"
+#include "game/state/PopupValueType.h"
+#include "game/street/ComboModel.h"
 #include "game/texts/Language.h"
 #include "game/texts/Localization.h"
 #include "game/texts/TimeAndValuesDrawer.h"
@@ -43,7 +45,6 @@
 #include "game/ui/screens/NewStreetWindow.h"
 #include "game/ui/screens/OfflineRewardWindow.h"
 #include "game/ui/screens/PopupValueContainer.h"
-#include "game/ui/screens/PopupValueType.h"
 #include "game/ui/screens/ReturnToGameWindow.h"
 #include "game/ui/screens/SettingsWindow.h"
 #include "game/ui/screens/SliderProgressUI.h"
@@ -442,9 +443,9 @@ std::vector<ScreenCase> Screens() {
                          game::PopupValueContainer* popups = game::GameUI::Get<game::PopupValueContainer>();
                          if (popups == nullptr) return static_cast<GameObject*>(nullptr);
                          popups->Show(game::PopupValueType::Damage, {0.5f, 0.5f}, BIG_MONEY, false);
-                         popups->ShowCombo({0.5f, 0.5f, 0.0f});
+                         popups->ShowCombo({0.5f, 0.5f}, game::ComboModel::MAX_COMBO, 1);
                          g.game.Frames(1);
-                         s["PopupCombo/ComboMultiplicity"] = {"X" + std::to_string(popups->_maxCombo)};
+                         s["PopupCombo/ComboMultiplicity"] = {"X" + std::to_string(game::ComboModel::MAX_COMBO)};
                          s["PopupCombo/CountOfCombo"] = {"(999)"};
                          return RootOf(popups);
                      }});

@@ -2,6 +2,7 @@
 
 #include "game/core/Context.h"
 #include "game/core/EngineServices.h"
+#include "game/street/InterfacePointer.h"
 
 namespace game {
 
@@ -9,7 +10,6 @@ namespace interactable_detail {
 
 struct PointerState {
     engine::Ref<InteractableUIItem> currentOverlapped;
-    std::int64_t lastInteractionFrame = 0;
 };
 
 PointerState& Pointer() {
@@ -28,12 +28,13 @@ InteractableUIItem* InteractableUIItem::CurrentOverlapped() {
 }
 
 std::int64_t InteractableUIItem::LastInteractionFrame() {
-    return interactable_detail::Pointer().lastInteractionFrame;
+    return InterfacePointer::LastTakenFrame();
 }
 
 void InteractableUIItem::RegisterLastInteraction() {
     if (!interactable_detail::HasFrame()) return;
-    interactable_detail::Pointer().lastInteractionFrame = EngineServices::Time().FrameCount();
+    // The street reads it from its own layer, to ignore the finger in a frame the interface took.
+    InterfacePointer::Take(EngineServices::Time().FrameCount());
 }
 
 void InteractableUIItem::OnPointerEnter(engine::PointerEventData&) {

@@ -6,9 +6,9 @@
 #include "engine/core/Vector2.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "game/state/PopupValueType.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
 #include "game/ui/screens/PopupBlink.h"
-#include "game/ui/screens/PopupValueType.h"
 
 namespace engine {
 class Text;

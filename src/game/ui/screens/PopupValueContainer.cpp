@@ -6,16 +6,18 @@
 #include "game/numbers/GameParamType.h"
 #include "game/numbers/GameProgress.h"
 #include "game/street/Pool.h"
+#include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/PopupCombo.h"
 #include "game/ui/screens/PopupValue.h"
 #include "game/ui/screens/PopupWatch.h"
+#include "game/ui/screens/ResourceBubblesContainer.h"
 
 namespace game {
 
 PopupValueContainer::PopupValueContainer() = default;
 
 PopupValueContainer::PopupValueContainer(const PopupValueContainer& other)
-    : ComponentOf<PopupValueContainer, BaseWindow>(other), _canvasRect(other._canvasRect), _maxCombo(other._maxCombo) {}
+    : ComponentOf<PopupValueContainer, BaseWindow>(other), _canvasRect(other._canvasRect) {}
 
 PopupValueContainer::~PopupValueContainer() = default;
 
@@ -29,11 +31,16 @@ void PopupValueContainer::Init() {
         Pool::Spawn<PopupValue>(POPUP_WARM_UP);
         Pool::Spawn<PopupCombo>(COMBO_WARM_UP);
         _timer = std::make_shared<GameProgress>(GameParamType::Timer, HIDE_TIME, true);
-        _zeroTimer = std::make_shared<GameProgress>(GameParamType::Timer, RESET_TIME, true);
         _timer->Pause();
-        _zeroTimer->Pause();
         _timerDone = engine::Event<>::Subscription(_timer->CompletedEvent, [this] { ComboComplete(); });
-        _zeroTimerDone = engine::Event<>::Subscription(_zeroTimer->CompletedEvent, [this] { ClearCombo(); });
+        _zombieKilled = engine::Event<const ZombieKill&>::Subscription(
+            StreetEvents::ZombieKilled(), [this](const ZombieKill& kill) { OnZombieKilled(kill); });
+        _comboHit = engine::Event<const ComboStep&>::Subscription(
+            StreetEvents::ComboHit(),
+            [this](const ComboStep& step) { ShowCombo(step.Viewport, step.Multiplier, step.Count); });
+        _bossValueShown = engine::Event<const BossValue&>::Subscription(
+            StreetEvents::BossValueShown(),
+            [this](const BossValue& value) { Show(value.Type, value.Viewport, value.Value, false); });
     }
     BaseWindow::Init();
     // Never opened: the layer is on for the whole game although its state stays closed.
@@ -41,9 +48,8 @@ void PopupValueContainer::Init() {
 }
 
 void PopupValueContainer::UpdateMe(float deltaTime) {
-    // Paused timers ignore the time, so only a running combo counts down.
+    // A paused timer ignores the time, so only a counter on screen counts down.
     if (_timer) _timer->Change(static_cast<double>(deltaTime));
-    if (_zeroTimer) _zeroTimer->Change(static_cast<double>(deltaTime));
     BaseWindow::UpdateMe(deltaTime);
 }
 
@@ -54,20 +60,25 @@ void PopupValueContainer::Show(PopupValueType type, engine::Vector2 viewportPos,
     PopupWatch::Tell(EnumName(type), popup->Label(), popup->GetRectTransform());
 }
 
-void PopupValueContainer::ShowCombo(engine::Vector3 viewportPos) {
-    if (!_timer || !_zeroTimer) return;
+void PopupValueContainer::ShowCombo(engine::Vector2 viewportPos, int multiplier, int count) {
+    if (!_timer) return;
     _timer->SetValue(0.0, true);
-    _zeroTimer->SetValue(0.0, true);
-    ++_countOfCombo;
     if (_popupCombo == nullptr) {
         _timer->Play();
-        _zeroTimer->Play();
         _popupCombo = Pool::Pop<PopupCombo>(&Transform(), true);
     }
-    if (_combo < _maxCombo) ++_combo;
     if (PopupCombo* popup = _popupCombo.Get()) {
-        popup->ComboHit(CalculateToScreen({viewportPos.x, viewportPos.y}), _combo, _countOfCombo, true);
+        popup->ComboHit(CalculateToScreen(viewportPos), multiplier, count, true);
         PopupWatch::Tell("Combo", popup->MultiplierLabel() + " " + popup->CountLabel(), popup->GetRectTransform());
+    }
+}
+
+void PopupValueContainer::OnZombieKilled(const ZombieKill& kill) {
+    Show(PopupValueType::Soft, kill.Viewport, kill.Shown, kill.Critical);
+    // A coin flies from the kill to the soft counter; the reward layer keeps a crowd's coins to a handful.
+    if (GameUI::IsInitialized()) {
+        for (ResourceBubblesContainer* bubbles : GameUI::GetAll<ResourceBubblesContainer>())
+            bubbles->ShowKillCoin(kill.Viewport);
     }
 }
 
@@ -87,12 +98,6 @@ void PopupValueContainer::ComboComplete() {
     if (PopupCombo* popup = _popupCombo.Get()) popup->OnAnimPlayed();
     _popupCombo = nullptr;
     _timer->Pause();
-}
-
-void PopupValueContainer::ClearCombo() {
-    _countOfCombo = 0;
-    _combo = 1;
-    _zeroTimer->Pause();
 }
 
 }  // namespace game

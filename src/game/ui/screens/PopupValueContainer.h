@@ -6,8 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "game/state/PopupValueType.h"
+#include "game/state/StreetEvents.h"
 #include "game/ui/framework/BaseWindow.h"
-#include "game/ui/screens/PopupValueType.h"
 
 namespace engine {
 class RectTransform;
@@ -19,20 +20,19 @@ class GameProgress;
 class PopupCombo;
 class PopupValue;
 
-/// The full-screen layer of value popups and of the combo counter, and the owner of the combo: the
-/// multiplier the kill logic pays with, and the count of hits since the combo began.
+/// The full-screen layer of value popups and of the combo counter. It shows what the street tells
+/// (`StreetEvents`): a paying kill's number (and its coin, through the reward layer), each hit of the horde
+/// combo, the numbers of the boss. The combo itself is counted on the street (`ComboModel`).
 ///
 /// Part of the interface root from the start; `GameUI::Init` initialises it, and its `Init` switches it on
-/// for good (it is never opened or closed). Found with `GameUI::Get<PopupValueContainer>()`. The game
-/// model calls `UpdateMe` every frame, which runs the two combo timers: 0.5 s after the last combo hit the
-/// counter leaves the screen, 15 s after it the combo starts over. Positions given to it are viewport
-/// positions (0..1 across the screen), converted to the canvas around its centre.
+/// for good (it is never opened or closed) and starts listening to the street. Found with
+/// `GameUI::Get<PopupValueContainer>()`. The game model calls `UpdateMe` every frame, which runs the
+/// counter's timer: 0.5 s after the last combo hit the counter leaves the screen. Positions given to it are
+/// viewport positions (0..1 across the screen), converted to the canvas around its centre.
 class PopupValueContainer final : public engine::ComponentOf<PopupValueContainer, BaseWindow> {
 public:
     /// Seconds without a combo hit before the counter leaves the screen.
     static constexpr double HIDE_TIME = 0.5;
-    /// Seconds without a combo hit before the combo starts over.
-    static constexpr double RESET_TIME = 15.0;
     /// Popups and combo counters warmed up in the pool.
     static constexpr int POPUP_WARM_UP = 60;
     static constexpr int COMBO_WARM_UP = 1;
@@ -44,25 +44,21 @@ public:
     // Editor values.
     /// The overlay canvas; its size converts viewport positions.
     engine::Ref<engine::RectTransform> _canvasRect;
-    /// Cap of the multiplier.
-    int _maxCombo = 10;
 
-    /// Warms the pool up, makes both combo timers (paused), then the window `Init`, and switches itself on.
+    /// Warms the pool up, makes the counter's timer (paused) and listens to the street, then the window
+    /// `Init`, and switches itself on.
     void Init() override;
-    /// Runs the combo timers by `deltaTime`, then the window update.
+    /// Runs the counter's timer by `deltaTime`, then the window update.
     void UpdateMe(float deltaTime) override;
 
     /// A "+value" popup at the viewport position `viewportPos`.
     void Show(PopupValueType type, engine::Vector2 viewportPos, double value, bool isBlink);
-    /// A hit of a squad or horde combo at the viewport position `viewportPos` (z is ignored).
-    void ShowCombo(engine::Vector3 viewportPos);
+    /// A hit of a squad or horde combo at the viewport position `viewportPos`: the counter shows the
+    /// multiplier and the hits counted so far; the first hit of a run places it.
+    void ShowCombo(engine::Vector2 viewportPos, int multiplier, int count);
     /// Viewport (0..1) to an anchored position relative to the canvas centre.
     engine::Vector2 CalculateToScreen(engine::Vector2 pos) const;
 
-    /// The current multiplier, 1 when no combo runs.
-    int Combo() const { return _combo; }
-    /// Combo hits since the combo began.
-    int CountOfCombo() const { return _countOfCombo; }
     /// The combo counter on screen, or null.
     PopupCombo* ComboPopup() const;
 
@@ -70,15 +66,14 @@ public:
 
 private:
     void ComboComplete();
-    void ClearCombo();
+    void OnZombieKilled(const ZombieKill& kill);
 
     engine::Ref<PopupCombo> _popupCombo;
     std::shared_ptr<GameProgress> _timer;
-    std::shared_ptr<GameProgress> _zeroTimer;
     engine::Event<>::Subscription _timerDone;
-    engine::Event<>::Subscription _zeroTimerDone;
-    int _countOfCombo = 0;
-    int _combo = 1;
+    engine::Event<const ZombieKill&>::Subscription _zombieKilled;
+    engine::Event<const ComboStep&>::Subscription _comboHit;
+    engine::Event<const BossValue&>::Subscription _bossValueShown;
 };
 
 }  // namespace game

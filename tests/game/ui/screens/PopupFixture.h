@@ -7,6 +7,8 @@
 #include "content/templates/PopupTemplates.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/EngineExtensionMethods.h"
+#include "game/core/Models.h"
+#include "game/street/ComboModel.h"
 #include "game/street/GameResources.h"
 #include "game/street/Pool.h"
 #include "game/ui/UiFixture.h"
@@ -24,11 +26,13 @@ inline std::shared_ptr<const engine::Sprite> Picture(const std::string& name) {
 }
 
 /// The interface root with the two reward layers in it, as the game builds it, the pool and the popup
-/// templates, and a sprite catalogue with the bubble icons. Time moves only through `Run`, which steps the
-/// frame loop's tween clock and the popup layer's update the way the game model does.
+/// templates, a sprite catalogue with the bubble icons, and the street's horde combo, whose hits the popup
+/// layer shows. Time moves only through `Advance`, which steps the frame loop's tween clock, the popup
+/// layer's update the way the game model does, and the combo's clock.
 struct PopupFixture : ui_test::UiFixture {
     game::PopupValueContainer* popups = nullptr;
     game::ResourceBubblesContainer* bubbles = nullptr;
+    game::ComboModel* comboModel = nullptr;
     /// Seconds run so far.
     double now = 0.0;
 
@@ -50,6 +54,7 @@ struct PopupFixture : ui_test::UiFixture {
         });
         popups = game::GameUI::Get<game::PopupValueContainer>();
         bubbles = game::GameUI::Get<game::ResourceBubblesContainer>();
+        comboModel = game::Models::Add<game::ComboModel>();
     }
 
     /// Runs `seconds` in steps of `step`.
@@ -58,6 +63,7 @@ struct PopupFixture : ui_test::UiFixture {
         for (int i = 0; i < steps; ++i) {
             engine.Tweens().ManualStep(step, step);
             popups->UpdateMe(step);
+            comboModel->Update(step);
             now += static_cast<double>(step);
         }
     }

@@ -10,12 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/state/PopupValueType.h"
 #include "game/street/Pool.h"
 #include "game/ui/framework/BaseWindow.h"
 #include "game/ui/screens/PopupCombo.h"
 #include "game/ui/screens/PopupFixture.h"
 #include "game/ui/screens/PopupValue.h"
-#include "game/ui/screens/PopupValueType.h"
 #include "game/ui/screens/ResourceBubbleUI.h"
 #include "game/ui/screens/ResourceBubblesContainer.h"
 
@@ -59,8 +59,8 @@ TEST_F(PopupValueContainerTest, BothLayersAreOnForGoodWithoutEverBeingOpenedAndW
     EXPECT_EQ(Pool::GetPoolCount<PopupValue>(), 60);
     EXPECT_EQ(Pool::GetPoolCount<PopupCombo>(), 1);
     EXPECT_EQ(Pool::GetPoolCount<game::ResourceBubbleUI>(), 30);
-    EXPECT_EQ(popups->Combo(), 1);
-    EXPECT_EQ(popups->CountOfCombo(), 0);
+    EXPECT_EQ(comboModel->Multiplier(), 1);
+    EXPECT_EQ(comboModel->Count(), 0);
 }
 
 TEST_F(PopupValueContainerTest, ViewportPositionsBecomeCanvasPositionsAroundTheCentre) {
@@ -215,7 +215,7 @@ TEST_F(PopupValueContainerTest, ComboMultiplierClimbsFromTwoToTenAndStaysWhileTh
     PopupCombo* first = nullptr;
     for (const Row& row : rows) {
         while (hits < row.hit) {
-            popups->ShowCombo({0.5f, 0.5f, 0.0f});
+            comboModel->Hit({0.5f, 0.5f});
             ++hits;
             Advance(0.1);  // quick hits: the counter never leaves the screen
         }
@@ -225,14 +225,14 @@ TEST_F(PopupValueContainerTest, ComboMultiplierClimbsFromTwoToTenAndStaysWhileTh
         EXPECT_EQ(combo, first) << "one counter for the whole run";
         EXPECT_EQ(combo->MultiplierLabel(), row.multiplier) << row.hit;
         EXPECT_EQ(combo->CountLabel(), row.count) << row.hit;
-        EXPECT_EQ(popups->CountOfCombo(), row.hit);
-        EXPECT_EQ("X" + std::to_string(popups->Combo()), row.multiplier);
+        EXPECT_EQ(comboModel->Count(), row.hit);
+        EXPECT_EQ("X" + std::to_string(comboModel->Multiplier()), row.multiplier);
     }
 }
 
 TEST_F(PopupValueContainerTest, TheCounterLeavesAfterHalfASecondButTheComboLastsFifteen) {
-    popups->ShowCombo({0.2f, 0.5f, 0.0f});
-    popups->ShowCombo({0.8f, 0.5f, 0.0f});
+    comboModel->Hit({0.2f, 0.5f});
+    comboModel->Hit({0.8f, 0.5f});
     PopupCombo* combo = popups->ComboPopup();
     ASSERT_NE(combo, nullptr);
     // Later hits leave the counter where the first hit of its run put it.
@@ -246,12 +246,12 @@ TEST_F(PopupValueContainerTest, TheCounterLeavesAfterHalfASecondButTheComboLasts
     EXPECT_EQ(popups->ComboPopup(), nullptr);
     EXPECT_FALSE(combo->GameObject().ActiveSelf());
     EXPECT_EQ(Pool::GetPoolCount<PopupCombo>(), 1);
-    EXPECT_EQ(popups->Combo(), 3);
-    EXPECT_EQ(popups->CountOfCombo(), 2);
+    EXPECT_EQ(comboModel->Multiplier(), 3);
+    EXPECT_EQ(comboModel->Count(), 2);
 
     // Five seconds on, a hit brings a counter back at its own place, carrying the combo on.
     Advance(5.0);
-    popups->ShowCombo({0.5f, 0.75f, 0.0f});
+    comboModel->Hit({0.5f, 0.75f});
     PopupCombo* next = popups->ComboPopup();
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->GameObject().ActiveSelf());
@@ -261,11 +261,11 @@ TEST_F(PopupValueContainerTest, TheCounterLeavesAfterHalfASecondButTheComboLasts
 
     // Fifteen quiet seconds after that hit, the combo starts over.
     Advance(14.9);
-    EXPECT_EQ(popups->Combo(), 4);
+    EXPECT_EQ(comboModel->Multiplier(), 4);
     Advance(0.2);
-    EXPECT_EQ(popups->Combo(), 1);
-    EXPECT_EQ(popups->CountOfCombo(), 0);
-    popups->ShowCombo({0.5f, 0.5f, 0.0f});
+    EXPECT_EQ(comboModel->Multiplier(), 1);
+    EXPECT_EQ(comboModel->Count(), 0);
+    comboModel->Hit({0.5f, 0.5f});
     ASSERT_NE(popups->ComboPopup(), nullptr);
     EXPECT_EQ(popups->ComboPopup()->MultiplierLabel(), "X2");
     EXPECT_EQ(popups->ComboPopup()->CountLabel(), "(1)");
@@ -274,24 +274,24 @@ TEST_F(PopupValueContainerTest, TheCounterLeavesAfterHalfASecondButTheComboLasts
 TEST_F(PopupValueContainerTest, EveryHitRestartsBothCountdowns) {
     // Hits 0.4 s apart keep one counter on screen for as long as they come.
     for (int i = 0; i < 10; ++i) {
-        popups->ShowCombo({0.5f, 0.5f, 0.0f});
+        comboModel->Hit({0.5f, 0.5f});
         Advance(0.4);
         ASSERT_NE(popups->ComboPopup(), nullptr) << i;
     }
     // A hit 14 s after the last one still counts on; 15 s after that one it is over.
     Advance(14.0);
     EXPECT_EQ(popups->ComboPopup(), nullptr);
-    popups->ShowCombo({0.5f, 0.5f, 0.0f});
-    EXPECT_EQ(popups->CountOfCombo(), 11);
-    EXPECT_EQ(popups->Combo(), 10);
+    comboModel->Hit({0.5f, 0.5f});
+    EXPECT_EQ(comboModel->Count(), 11);
+    EXPECT_EQ(comboModel->Multiplier(), 10);
     Advance(14.5);
-    EXPECT_EQ(popups->CountOfCombo(), 11);
+    EXPECT_EQ(comboModel->Count(), 11);
     Advance(0.6);
-    EXPECT_EQ(popups->CountOfCombo(), 0);
+    EXPECT_EQ(comboModel->Count(), 0);
 }
 
 TEST_F(PopupValueContainerTest, TheComboHitFlashesTheMultiplier) {
-    popups->ShowCombo({0.5f, 0.5f, 0.0f});
+    comboModel->Hit({0.5f, 0.5f});
     PopupCombo* combo = popups->ComboPopup();
     ASSERT_NE(combo, nullptr);
     engine::Text* multiplier = combo->_comboMultiplicity.Get();
