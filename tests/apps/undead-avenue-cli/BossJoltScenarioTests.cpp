@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/Story.h"
+#include "apps/undead-avenue-cli/Story.h"
 #include "engine/scene/RectTransform.h"
 #include "game/numbers/GameProgress.h"
 #include "game/state/GameSettings.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "apps/Story.h"
+#include "apps/undead-avenue-cli/Story.h"
 #include "engine/scene/Transform.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameProgress.h"

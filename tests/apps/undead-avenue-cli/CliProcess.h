@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/ExecutableRun.h"
+#include "apps/undead-avenue-cli/ExecutableRun.h"
 
 namespace cli_process {
 

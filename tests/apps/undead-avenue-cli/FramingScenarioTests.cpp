@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/Story.h"
+#include "apps/undead-avenue-cli/Story.h"
 #include "engine/core/Rect.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/Story.h"
+#include "apps/undead-avenue-cli/Story.h"
 #include "game/street/ZombieModel.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/ResourceBubbleUI.h"

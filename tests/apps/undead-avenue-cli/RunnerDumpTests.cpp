@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/RunnerKit.h"
-#include "apps/Story.h"
+#include "apps/undead-avenue-cli/RunnerKit.h"
+#include "apps/undead-avenue-cli/Story.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/numbers/GameBalance.h"

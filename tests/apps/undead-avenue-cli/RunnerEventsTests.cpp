@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/RunnerKit.h"
+#include "apps/undead-avenue-cli/RunnerKit.h"
 #include "game/state/GameSave.h"
 #include "undead-avenue-cli/GameTexts.h"
 

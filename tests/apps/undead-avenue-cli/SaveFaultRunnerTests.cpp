@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/CliProcess.h"
-#include "apps/RunnerKit.h"
+#include "apps/undead-avenue-cli/CliProcess.h"
+#include "apps/undead-avenue-cli/RunnerKit.h"
 #include "engine/storage/JsonValue.h"
 #include "game/state/GameSave.h"
 #include "undead-avenue-cli/GameTexts.h"

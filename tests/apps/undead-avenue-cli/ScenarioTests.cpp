@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/Story.h"
+#include "apps/undead-avenue-cli/Story.h"
 #include "engine/scene/Transform.h"
 #include "game/numbers/GameProgress.h"
 #include "game/state/GameData.h"

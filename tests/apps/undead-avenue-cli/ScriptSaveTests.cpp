@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/RunnerKit.h"
+#include "apps/undead-avenue-cli/RunnerKit.h"
 #include "engine/time/DateTime.h"
 #include "game/core/Context.h"
 #include "game/numbers/GameParam.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/SoundMeasures.h"
+#include "support/SoundMeasures.h"
 #include "undead-avenue-cli/SimRunner.h"
 
 namespace sound_out_test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/Story.h"
+#include "apps/undead-avenue-cli/Story.h"
 #include "engine/scene/Transform.h"
 #include "game/street/CarModel.h"
 #include "game/street/MapModel.h"

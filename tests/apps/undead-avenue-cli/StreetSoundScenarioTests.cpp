@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/SoundMeasures.h"
+#include "support/SoundMeasures.h"
 #include "content/sounds/GameSoundRecipes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioTee.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "apps/Story.h"
+#include "apps/undead-avenue-cli/Story.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "game/numbers/GameProgress.h"
 #include "game/street/BossModel.h"

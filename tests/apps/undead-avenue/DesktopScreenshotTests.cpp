@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "PngTestReader.h"
-#include "SdlTestDrivers.h"
+#include "backends/sdl/PngTestReader.h"
+#include "backends/sdl/SdlTestDrivers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "SdlTestDrivers.h"
+#include "backends/sdl/SdlTestDrivers.h"
 #include "undead-avenue/DesktopGame.h"
 
 namespace desktop_sound_out_test {

@@ -12,9 +12,9 @@
 
 #include <unistd.h>
 
-#include "ImageCompare.h"
-#include "PngTestReader.h"
-#include "SdlTestDrivers.h"
+#include "backends/sdl/ImageCompare.h"
+#include "backends/sdl/PngTestReader.h"
+#include "backends/sdl/SdlTestDrivers.h"
 #include "backends/sdl/PngWriter.h"
 #include "engine/time/DateTime.h"
 #include "undead-avenue/DesktopGame.h"

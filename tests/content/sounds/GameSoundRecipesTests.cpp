@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/SoundMeasures.h"
+#include "support/SoundMeasures.h"
 #include "engine/audio/SoundSynth.h"
 
 namespace game_sound_recipes_test {

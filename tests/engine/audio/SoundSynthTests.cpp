@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/SoundMeasures.h"
+#include "support/SoundMeasures.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Log.h"
 
