@@ -7,8 +7,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/storage/JsonValue.h"
+#include "support/Golden.h"
 
 namespace sim_runner_test {
 
@@ -103,10 +105,18 @@ TEST(SimRunner, TheDumpReportsTheBootAndNullsForSystemsNotInTheGame) {
     EXPECT_NEAR(dump.Find("time")->AsDouble(), 16.0 / 60.0, 1e-6);
     EXPECT_EQ(dump.Find("loader")->Find("state")->AsString(), "Finished");
     EXPECT_NEAR(dump.Find("loader")->Find("progress")->AsDouble(), 0.9, 1e-6);
-    for (const char* key :
-         {"region", "soft", "hard", "carLevel", "levelProgression", "zombies", "bossOnScene", "kills"}) {
-        ASSERT_NE(dump.Find("game")->Find(key), nullptr) << key;
-    }
+    // The dump's sections, the loader's and the game's fields, in the written order (null where the system is
+    // not in the game yet, but always there).
+    const auto names = [](const engine::JsonValue* object) {
+        std::vector<std::string> keys;
+        if (object == nullptr || !object->IsObject()) return keys;
+        for (const auto& member : object->AsObject())
+            keys.push_back(member.first);
+        return keys;
+    };
+    golden::ExpectMatches("runner/BootDumpFields.txt", golden::Lines(names(&dump), "dump") +
+                                                           golden::Lines(names(dump.Find("loader")), "loader") +
+                                                           golden::Lines(names(dump.Find("game")), "game"));
     EXPECT_TRUE(dump.Find("log")->IsArray());
 }
 

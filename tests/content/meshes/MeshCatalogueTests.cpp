@@ -16,6 +16,9 @@ namespace mesh_catalogue_test {
 
 using engine::Mesh;
 
+// The keys below are what the game asks the catalogue for, written down apart from the catalogue's own list on
+// purpose: a key the catalogue loses must fail here, which a golden taken from the catalogue would not.
+
 /// The part keys the car asks for: each family's name followed by every step it can reach.
 std::vector<std::string> ExpectedPartKeys() {
     struct Family {

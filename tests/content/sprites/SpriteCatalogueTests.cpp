@@ -27,6 +27,8 @@
 
 namespace sprite_catalogue_test {
 
+// Written down apart from the catalogue's own list on purpose: a key the catalogue loses must fail here,
+// which a golden taken from the catalogue would not.
 /// Every key the interface asks the catalogue for by a fixed name.
 const std::vector<std::string>& FixedKeys() {
     static const std::vector<std::string> keys = {

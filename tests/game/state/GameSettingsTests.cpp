@@ -10,6 +10,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/GameTestKit.h"
 #include "game/core/TestContext.h"
+#include "support/Golden.h"
 
 namespace game_settings_tests {
 
@@ -28,7 +29,7 @@ TEST(GameSettings, ANewRecordIsEnglishWithSoundOnAndVibrationOn) {
     GameSettings record;
     game_test::FieldNameRecorder recorder;
     record.Visit(recorder);
-    EXPECT_EQ(recorder.names, (std::vector<std::string>{"_language", "_muteMusic", "_muteSound", "_vibration", "_id"}));
+    golden::ExpectMatches("fields/GameSettings.txt", golden::Lines(recorder.names, "GameSettings"));
 }
 
 TEST(GameSettings, EverySetterStoresAndRaisesItsEventEvenWithoutAChange) {
