@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "content/sprites/SpriteCatalogue.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/IPreferenceMedium.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
@@ -23,7 +25,8 @@ namespace game_test {
 /// The whole game on the headless backend, as the runner plays it: an engine, a preference store on a
 /// medium that outlives the session, and a session with the main scene built. Frames are exact 1/60 s steps
 /// from a fixed wall-clock time. The log is captured. A balance given replaces the shipped one before loading
-/// starts, as the runner's `--balance` does.
+/// starts, as the runner's `--balance` does. A hook given runs with the session's context current before the
+/// catalogue is registered and the street is built, for a test that builds something of its own around the street.
 class HeadlessGame {
 public:
     static constexpr engine::DateTime START{2025, 1, 1, 12, 0, 0.0};
@@ -31,15 +34,16 @@ public:
     /// On an in-memory medium of its own unless one is given.
     explicit HeadlessGame(game::GameSession::Options options = DefaultOptions(),
                           std::shared_ptr<engine::MemoryPreferenceMedium> medium = nullptr,
-                          std::shared_ptr<const game::GameBalance> balance = nullptr, bool paintedSprites = false)
+                          std::shared_ptr<const game::GameBalance> balance = nullptr, bool paintedSprites = false,
+                          std::function<void(engine::Scene&)> beforeStreet = nullptr)
         : HeadlessGame(options, medium ? std::move(medium) : std::make_shared<engine::MemoryPreferenceMedium>(), START,
-                       std::move(balance), paintedSprites) {}
+                       std::move(balance), paintedSprites, std::move(beforeStreet)) {}
 
     /// One run against a medium the test keeps, so it can quit (drop the run: what was not flushed is lost, as
     /// in a crash) and start again on the same medium, from `start` on the wall clock.
     explicit HeadlessGame(engine::IPreferenceMedium& medium, engine::DateTime start = START)
         : HeadlessGame(DefaultOptions(), std::shared_ptr<engine::IPreferenceMedium>(std::shared_ptr<void>{}, &medium),
-                       start, nullptr, false) {}
+                       start, nullptr, false, nullptr) {}
 
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -90,11 +94,13 @@ public:
 
 private:
     HeadlessGame(const game::GameSession::Options& options, std::shared_ptr<engine::IPreferenceMedium> medium,
-                 engine::DateTime start, std::shared_ptr<const game::GameBalance> balance, bool paintedSprites)
+                 engine::DateTime start, std::shared_ptr<const game::GameBalance> balance, bool paintedSprites,
+                 std::function<void(engine::Scene&)> beforeStreet)
         : _medium(std::move(medium)), _prefs(*_medium), _backend(60, start) {
         _engine.SetPrefs(&_prefs);
         _engine.Assets().SetAssetsRoot("assets");
-        _session = std::make_unique<game::GameSession>(_engine, options, [this, balance, paintedSprites] {
+        _session = std::make_unique<game::GameSession>(_engine, options, [this, balance, paintedSprites, beforeStreet] {
+            if (beforeStreet) beforeStreet(_engine.GetScene());
             if (balance) game::GameBalance::Use(balance);
             content::RegisterCatalogue();
             // The pictures as the desktop game paints them, for a test that reads their colours.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "engine/storage/JsonValue.h"
+#include "support/Golden.h"
 #include "undead-avenue-cli/Autoplay.h"
 #include "undead-avenue-cli/SimRunner.h"
 
@@ -43,11 +43,6 @@ std::string ReadText(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-fs::path SourceRoot() {
-    const char* fixtures = std::getenv("UA_FIXTURES");
-    return fixtures != nullptr ? fs::path(fixtures).parent_path().parent_path() : fs::path();
 }
 
 // Plays an autoplay run and returns its dump (null with a test failure when the run fails).
@@ -135,8 +130,6 @@ TEST(Autoplay, ThirtyGameMinutesFollowTheGoldenProgression) {
 #ifdef UA_AUTOPLAY_SANITIZED
     GTEST_SKIP() << "thirty game minutes run in the plain debug build";
 #endif
-    const fs::path root = SourceRoot();
-    ASSERT_FALSE(root.empty()) << "UA_FIXTURES names the fixtures folder";
     RunDir dir("golden");
     const engine::JsonValue dump = PlayAutoplay(dir, {"--seconds", "1800", "--seed", "1"});
     ASSERT_NE(dump.Find("autoplay"), nullptr);
@@ -183,12 +176,7 @@ TEST(Autoplay, ThirtyGameMinutesFollowTheGoldenProgression) {
     golden.Set("end", std::move(end));
     const std::string text = golden.Dump(2) + "\n";
 
-    const fs::path file = root / "tests" / "golden" / "autoplay-progression.json";
-    if (std::getenv("UA_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(file, std::ios::binary) << text;
-        return;
-    }
-    EXPECT_EQ(text, ReadText(file)) << file << " differs; see tests/golden/README.md";
+    golden::ExpectMatches("autoplay-progression.json", text);
 }
 
 }  // namespace autoplay_test

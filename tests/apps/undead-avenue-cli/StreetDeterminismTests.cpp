@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/HeadlessBackend.h"
-#include "content/Catalogue.h"
-#include "content/layouts/MainScene.h"
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/MemoryPreferenceMedium.h"
-#include "engine/storage/PreferenceStore.h"
+#include "game/HeadlessGame.h"
 #include "game/app/GameSession.h"
 #include "game/core/Context.h"
 #include "game/ui/framework/BaseUI.h"
@@ -67,35 +62,22 @@ struct Played {
 
 // Boots the whole game headless and lets the autoplay play it, as `sim --autoplay` does.
 Played Play(std::uint64_t seed, const Extra& extra) {
-    engine::CapturingLogSink log;
-    engine::ScopedLogSink logScope(log);
-    auto medium = std::make_shared<engine::MemoryPreferenceMedium>();
-    engine::PreferenceStore prefs(*medium);
-    headless::HeadlessBackend backend(FPS, engine::DateTime{2025, 1, 1, 12, 0, 0.0});
-    engine::Engine engine;
-    engine.SetPrefs(&prefs);
-    engine.Assets().SetAssetsRoot("assets");
-    game::GameSession::Options options;
+    game::GameSession::Options options = game_test::HeadlessGame::DefaultOptions();
     options.seed = seed;
-    options.developerKeys = true;
-    game::GameSession session(engine, options, [&] {
-        if (extra.beforeStreet) extra.beforeStreet(engine.GetScene());
-        content::RegisterCatalogue();
-        content::BuildMainScene(engine.GetScene());
-    });
-    cli::Autoplay autoplay(session, FPS);
+    game_test::HeadlessGame game(options, nullptr, nullptr, false, extra.beforeStreet);
+    cli::Autoplay autoplay(game.Session(), FPS);
     Played played;
     for (int frame = 1; frame <= PLAY_SECONDS * FPS; ++frame) {
-        session.RunFrame(backend.NextFrame(autoplay.NextFrame()));
+        game.Frame(autoplay.NextFrame());
         autoplay.AfterFrame();
         if (extra.afterFrame) {
-            game::ContextScope scope(session.GetContext());
-            extra.afterFrame(engine.GetScene(), frame);
+            game::ContextScope scope(game.Context());
+            extra.afterFrame(game.Engine().GetScene(), frame);
         }
-        if (frame % FPS == 0) played.seconds.push_back(cli::BuildReportLine(session).Dump());
+        if (frame % FPS == 0) played.seconds.push_back(cli::BuildReportLine(game.Session()).Dump());
     }
     played.autoplay = autoplay.Report().Dump();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(game.Log().Count(engine::LogLevel::Error), 0u);
     return played;
 }
 

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +15,7 @@
 #include "game/state/save/CitySnapshot.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/MessageContainer.h"
+#include "support/Golden.h"
 
 namespace game_save_tests {
 
@@ -351,9 +348,6 @@ TEST(GameSave, AFailedFlushIsReportedAndTheNextSaveTriesAgain) {
 // The stored text of a mid-game state, pinned so that a change to the format or to a persisted member shows up
 // as a reviewed diff. UA_UPDATE_GOLDEN=1 writes the file again.
 TEST(GameSave, AMidGameSnapshotMatchesItsGoldenText) {
-    const std::filesystem::path root = game_test::SourceRoot();
-    ASSERT_FALSE(root.empty());
-    const std::filesystem::path file = root / "tests" / "golden" / "save" / "MidGameSnapshot.json";
     engine::MemoryPreferenceMedium medium;
     HeadlessGame game(medium);
     ASSERT_TRUE(game.BootFinishes());
@@ -361,16 +355,7 @@ TEST(GameSave, AMidGameSnapshotMatchesItsGoldenText) {
     game.Frames(600);
     game::ContextScope scope(game.Context());
     ASSERT_TRUE(GameSave::Save());
-    const std::string text = Stored(medium, KEY) + "\n";
-    if (std::getenv("UA_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << file << " is missing; see tests/golden/README.md";
-    std::stringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(text, golden.str()) << file << " differs; see tests/golden/README.md";
+    golden::ExpectMatches("save/MidGameSnapshot.json", Stored(medium, KEY) + "\n");
 }
 
 }  // namespace game_save_tests
