@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/SoundMeasures.h"
 #include "content/sounds/GameSoundRecipes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioTee.h"
@@ -20,6 +19,7 @@
 #include "game/street/CarModel.h"
 #include "game/street/ZombieContainer.h"
 #include "game/street/ZombieModel.h"
+#include "support/SoundMeasures.h"
 #include "undead-avenue-cli/Autoplay.h"
 
 namespace street_sound_test {

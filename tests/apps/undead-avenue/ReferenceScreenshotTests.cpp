@@ -14,8 +14,8 @@
 
 #include "backends/sdl/ImageCompare.h"
 #include "backends/sdl/PngTestReader.h"
-#include "backends/sdl/SdlTestDrivers.h"
 #include "backends/sdl/PngWriter.h"
+#include "backends/sdl/SdlTestDrivers.h"
 #include "engine/time/DateTime.h"
 #include "undead-avenue/DesktopGame.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/SoundMeasures.h"
 #include "engine/audio/SoundSynth.h"
+#include "support/SoundMeasures.h"
 
 namespace game_sound_recipes_test {
 
