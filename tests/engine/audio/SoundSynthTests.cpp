@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/SoundMeasures.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Log.h"
+#include "support/SoundMeasures.h"
 
 namespace sound_synth_test {
 

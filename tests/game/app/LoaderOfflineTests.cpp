@@ -15,7 +15,7 @@
 #include "game/state/AwayTime.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
-#include "game/state/SaveTestGame.h"
+#include "game/state/SaveReading.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/CloseWindowButton.h"
 #include "game/ui/framework/GameUI.h"
@@ -133,12 +133,12 @@ TEST(LoaderOffline, ARestartCountsTheTimeSinceTheLastSaveOfThePreviousRun) {
         SCOPED_TRACE(row.what);
         engine::MemoryPreferenceMedium medium;
         {
-            game_test::SaveTestGame first(medium, START);
-            ASSERT_TRUE(first.Boot());
+            game_test::HeadlessGame first(medium, START);
+            ASSERT_TRUE(first.BootFinishes());
             first.Frames(static_cast<int>(PLAYED * 60.0));
         }
-        game_test::SaveTestGame second(medium, START.AddSeconds(row.restartAfter));
-        ASSERT_TRUE(second.Boot());
+        game_test::HeadlessGame second(medium, START.AddSeconds(row.restartAfter));
+        ASSERT_TRUE(second.BootFinishes());
         game::ContextScope scope(second.Context());
         const game::LoaderModel& loader = *game::Models::Get<game::LoaderModel>();
         if (row.counted) {

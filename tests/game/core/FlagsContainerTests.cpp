@@ -10,6 +10,7 @@
 
 #include "game/core/GameFlag.h"
 #include "game/core/TestContext.h"
+#include "support/Golden.h"
 
 namespace flags_container_tests {
 
@@ -127,7 +128,7 @@ TEST(FlagsContainer, ItPersistsItsBits) {
     game::FlagsContainer<GameFlag> flags;
     game_test::FieldNameRecorder recorder;
     flags.Visit(recorder);
-    EXPECT_EQ(recorder.names, (std::vector<std::string>{"_flagsValue"}));
+    golden::ExpectMatches("fields/FlagsContainer.txt", golden::Lines(recorder.names, "FlagsContainer"));
 }
 
 }  // namespace flags_container_tests

@@ -11,6 +11,7 @@
 #include "game/core/TestContext.h"
 #include "game/numbers/IBoostEffect.h"
 #include "game/numbers/PrettyPrint.h"
+#include "support/Golden.h"
 
 namespace big_number_tests {
 
@@ -204,7 +205,7 @@ TEST(BigNumber, ItsTextIsTheShortNumberFormAndItPersistsThreeFields) {
 
     game_test::FieldNameRecorder recorder;
     copy.Visit(recorder);
-    EXPECT_EQ(recorder.names, (std::vector<std::string>{"_sourceValue", "_value", "_boostK"}));
+    golden::ExpectMatches("fields/BigNumber.txt", golden::Lines(recorder.names, "BigNumber"));
 }
 
 }  // namespace big_number_tests

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BalanceFixture.h"
 #include "game/core/TestContext.h"
 #include "game/numbers/GameParam.h"
+#include "support/Golden.h"
 
 namespace game_balance_tests {
 
@@ -18,14 +20,12 @@ TEST(GameBalance, MembersAreWrittenInDeclarationOrderUnderTheirExactNames) {
     GameBalance balance;
     game_test::FieldNameRecorder names;
     balance.Visit(names);
-    ASSERT_EQ(names.names.size(), 96u);
-    EXPECT_EQ(names.names.front(), "FastBuy");
-    EXPECT_EQ(names.names[9], "LevelParams");
-    EXPECT_EQ(names.names[32], "DeathColor");
-    EXPECT_EQ(names.names.back(), "GameEventsRewards");
+    golden::ExpectMatches("fields/GameBalance.txt", golden::Lines(names.names, "GameBalance"));
+    // The shipped asset spells this one member with a Cyrillic capital Es as its ninth letter; checked by hand
+    // as well, so that retaking the golden after a "fix" to the Latin letter cannot pass unseen.
     const std::string cyrillic = "Critical\xD0\xA1oefficients";
-    EXPECT_EQ(names.names[61], cyrillic) << "the ninth letter is the Cyrillic capital Es";
-    EXPECT_EQ(names.names[60], "SoftMultiplicityBonus");
+    EXPECT_NE(std::find(names.names.begin(), names.names.end(), cyrillic), names.names.end());
+    EXPECT_EQ(std::find(names.names.begin(), names.names.end(), "CriticalCoefficients"), names.names.end());
 }
 
 TEST(GameBalance, TheAssetTextReadsBackToTheSameBalance) {

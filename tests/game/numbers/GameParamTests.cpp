@@ -10,6 +10,7 @@
 #include "game/core/TestContext.h"
 #include "game/numbers/IParamProgressions.h"
 #include "game/numbers/ParamProgression.h"
+#include "support/Golden.h"
 
 namespace game_param_tests {
 
@@ -129,7 +130,7 @@ TEST(GameParam, ItsTextNamesTheTypeAndItPersistsTheNumberFieldsFirst) {
     GameParam p(GameParamType::Soft);
     game_test::FieldNameRecorder recorder;
     p.Visit(recorder);
-    EXPECT_EQ(recorder.names, (std::vector<std::string>{"_sourceValue", "_value", "_boostK", "_type", "_level"}));
+    golden::ExpectMatches("fields/GameParam.txt", golden::Lines(recorder.names, "GameParam"));
 }
 
 }  // namespace game_param_tests

@@ -10,6 +10,7 @@
 #include "game/numbers/BigNumber.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameProgress.h"
+#include "support/Golden.h"
 
 namespace progress_tests {
 
@@ -290,13 +291,18 @@ TEST(Progress, AParameterHeldAsANumberPersistsOnlyTheNumberFields) {
 
     game_test::FieldNameRecorder progressFields;
     p.Visit(progressFields);
-    EXPECT_EQ(progressFields.names,
-              (std::vector<std::string>{"_target", "_current", "_deltaK", "_looped", "_state", "_type"}));
+    golden::ExpectMatches("fields/GameProgress.txt", golden::Lines(progressFields.names, "GameProgress"));
 
     // The serialiser sees the declared type: a parameter in `_current` writes BigNumber's fields only.
     game_test::FieldNameRecorder currentFields;
     p.Current()->Visit(currentFields);
-    EXPECT_EQ(currentFields.names, (std::vector<std::string>{"_sourceValue", "_value", "_boostK"}));
+    game::BigNumber number;
+    game_test::FieldNameRecorder numberFields;
+    number.Visit(numberFields);
+    game_test::FieldNameRecorder paramFields;
+    level->Visit(paramFields);
+    EXPECT_EQ(currentFields.names, numberFields.names);
+    EXPECT_NE(currentFields.names, paramFields.names);
 }
 
 }  // namespace progress_tests

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "game/numbers/SheetAsset.h"
 #include "game/numbers/SheetImporter.h"
 #include "game/state/BalanceTable.h"
+#include "support/Golden.h"
 
 namespace shipped_balance_tests {
 
@@ -66,16 +65,8 @@ TEST(ShippedBalance, UpgradeRowsMatchTheirGoldenTables) {
     for (const game::CarParam& car : balance->CarParams)
         rows.insert(car.ShopContent.begin(), car.ShopContent.end());
     ASSERT_FALSE(rows.empty());
-    const bool update = std::getenv("UA_UPDATE_GOLDEN") != nullptr;
-    for (game::GameParamType row : rows) {
-        const fs::path file = root / "tests" / "golden" / "balance" / (game::EnumName(row) + ".txt");
-        const std::string text = game::BalanceTable::Text(*balance, row, true);
-        if (update) {
-            std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-            continue;
-        }
-        EXPECT_EQ(text, game_test::ReadFileText(file)) << file << " differs; see tests/golden/README.md";
-    }
+    for (game::GameParamType row : rows)
+        golden::ExpectMatches("balance/" + game::EnumName(row) + ".txt", game::BalanceTable::Text(*balance, row, true));
     EXPECT_EQ(t.log.Count(engine::LogLevel::Error), 0u);
 }
 

@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/MemoryPreferenceMedium.h"
+#include "game/HeadlessGame.h"
 #include "game/numbers/GameParamType.h"
 #include "game/numbers/GameProgress.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
-#include "game/state/SaveTestGame.h"
+#include "game/state/SaveReading.h"
 
 namespace daily_reward_away_test {
 
 using game::Progress;
-using game_test::SaveTestGame;
+using game_test::HeadlessGame;
 
 const engine::DateTime NOON{2025, 1, 1, 12, 0, 0.0};
 constexpr double AWAY = 7200.0;  // well inside the shipped one-day cool-down and offline cap
@@ -39,8 +40,8 @@ TEST(DailyRewardAway, TimeAwayRunsOnlyACooldownThatIsRunning) {
         SCOPED_TRACE(row.what);
         engine::MemoryPreferenceMedium medium;
         {
-            SaveTestGame first(medium, NOON);
-            ASSERT_TRUE(first.Boot());
+            HeadlessGame first(medium, NOON);
+            ASSERT_TRUE(first.BootFinishes());
             game::ContextScope scope(first.Context());
             game::GameModel& model = *game::GameModel::Instance();
             game::GameProgress& timer = *model.GetProgress(game::GameParamType::DailyRewardTimer);
@@ -50,8 +51,8 @@ TEST(DailyRewardAway, TimeAwayRunsOnlyACooldownThatIsRunning) {
             ASSERT_TRUE(game::GameSave::Save());
         }
         // The save was written within the first second after noon (its time keeps whole seconds).
-        SaveTestGame second(medium, NOON.AddSeconds(AWAY));
-        ASSERT_TRUE(second.Boot());
+        HeadlessGame second(medium, NOON.AddSeconds(AWAY));
+        ASSERT_TRUE(second.BootFinishes());
         game::ContextScope scope(second.Context());
         game::GameModel& model = *game::GameModel::Instance();
         const game::GameProgress& timer = *model.GetProgress(game::GameParamType::DailyRewardTimer);

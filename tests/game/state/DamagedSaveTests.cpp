@@ -11,12 +11,13 @@
 #include "engine/core/Log.h"
 #include "engine/storage/JsonValue.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
+#include "game/HeadlessGame.h"
 #include "game/core/Models.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameParamType.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
-#include "game/state/SaveTestGame.h"
+#include "game/state/SaveReading.h"
 #include "game/street/BossContainer.h"
 #include "game/street/BossModel.h"
 
@@ -27,7 +28,7 @@ using game::GameParamType;
 using game::GameSave;
 using game::SaveLoadOutcome;
 using game_test::DurableValue;
-using game_test::SaveTestGame;
+using game_test::HeadlessGame;
 
 const std::string KEY(GameSave::KEY);
 const std::string KEY_BACKUP(GameSave::KEY_BACKUP);
@@ -57,8 +58,8 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 /// The stored text of a played game: soft money, a bought upgrade, and a boss with 3 touches left.
 std::string PlayedSave() {
     engine::MemoryPreferenceMedium medium;
-    SaveTestGame game(medium);
-    EXPECT_TRUE(game.Boot());
+    HeadlessGame game(medium);
+    EXPECT_TRUE(game.BootFinishes());
     game::ContextScope scope(game.Context());
     game::GameModel* model = game::GameModel::Instance();
     model->RegionParam(GameParamType::Soft)->SetValue(SOFT);
@@ -115,8 +116,8 @@ struct Restart {
 };
 
 Restart Start(engine::MemoryPreferenceMedium& medium) {
-    SaveTestGame game(medium);
-    EXPECT_TRUE(game.Boot());
+    HeadlessGame game(medium);
+    EXPECT_TRUE(game.BootFinishes());
     game::ContextScope scope(game.Context());
     game::GameModel* model = game::GameModel::Instance();
     const std::string message = GameSave::PendingMessage();

@@ -5,9 +5,8 @@
 #include <optional>
 
 #include "../numbers/BalanceFixture.h"
-#include "engine/app/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/time/DateTime.h"
+#include "game/GameTestKit.h"
 #include "game/app/LoaderModel.h"
 #include "game/core/Context.h"
 #include "game/core/GameFlag.h"
@@ -28,14 +27,9 @@ using game::LoaderState;
 const DateTime NOON{2025, 1, 1, 12, 0, 0.0};
 constexpr double COOLDOWN = 86400.0;
 
-/// A registered loader and game model (no street, no interface) on an engine whose wall clock the test
-/// moves by hand.
-struct Fixture {
-    engine::CapturingLogSink log;
-    engine::ScopedLogSink logScope{log};
-    engine::Engine engine;
-    game::Context context{&engine};
-    game::ContextScope scope{context};
+/// A registered loader and game model (no street, no interface) in the game's test kit, whose engine's
+/// wall clock the test moves by hand.
+struct Fixture : game_test::GameTestKit {
     std::shared_ptr<game::GameBalance> balance = game_test::SmallBalance();
     game::LoaderModel* loader = nullptr;
     GameModel* model = nullptr;

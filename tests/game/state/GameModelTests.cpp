@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "../numbers/BalanceFixture.h"
-#include "engine/app/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/storage/JsonSerializer.h"
 #include "engine/storage/JsonValue.h"
+#include "game/GameTestKit.h"
 #include "game/app/MainGame.h"
 #include "game/core/AppEventsProvider.h"
 #include "game/core/Context.h"
@@ -44,14 +43,9 @@ std::shared_ptr<game::GameBalance> TimedBalance() {
     return b;
 }
 
-/// A game model on its own (no street, no interface) in a fresh context with an engine for the wall
+/// A game model on its own (no street, no interface) in the game's test kit, whose engine gives the wall
 /// clock. The bus events it raises are recorded.
-struct Fixture {
-    engine::CapturingLogSink log;
-    engine::ScopedLogSink logScope{log};
-    engine::Engine engine;
-    game::Context context{&engine};
-    game::ContextScope scope{context};
+struct Fixture : game_test::GameTestKit {
     std::shared_ptr<game::GameBalance> balance;
     std::unique_ptr<GameModel> model;
     std::vector<game::BusEvent> bus;

@@ -1,37 +1,35 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/storage/MemoryPreferenceMedium.h"
+#include "game/HeadlessGame.h"
 #include "game/core/Models.h"
 #include "game/numbers/BalanceFixture.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
-#include "game/state/SaveTestGame.h"
+#include "game/state/SaveReading.h"
 #include "game/state/save/CitySnapshot.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/MessageContainer.h"
+#include "support/Golden.h"
 
 namespace game_save_tests {
 
 using game::GameSave;
 using game::SaveLoadOutcome;
 using game_test::DurableValue;
-using game_test::SaveTestGame;
+using game_test::HeadlessGame;
 
 const std::string KEY(GameSave::KEY);
 const std::string KEY_BACKUP(GameSave::KEY_BACKUP);
 const std::string KEY_CORRUPT(GameSave::KEY_CORRUPT);
 
 // The progress a player has after some play: money, the hard currency, a bought upgrade.
-void PlaySome(SaveTestGame& game) {
+void PlaySome(HeadlessGame& game) {
     game::ContextScope scope(game.Context());
     game::GameModel* model = game::GameModel::Instance();
     ASSERT_NE(model, nullptr);
@@ -47,7 +45,7 @@ struct Progress {
     std::int32_t powerLevel;
 };
 
-Progress ProgressOf(SaveTestGame& game) {
+Progress ProgressOf(HeadlessGame& game) {
     game::ContextScope scope(game.Context());
     game::GameModel* model = game::GameModel::Instance();
     return {model->Soft(), model->Hard(), model->RegionParam(game::GameParamType::Power)->Level()};
@@ -81,8 +79,8 @@ void SetStored(engine::MemoryPreferenceMedium& medium, const std::string& key, c
 TEST(GameSave, AFreshStartWritesASaveDuringLoadingThatTheNextStartFinds) {
     engine::MemoryPreferenceMedium medium;
     {
-        SaveTestGame first(medium);
-        ASSERT_TRUE(first.Boot());
+        HeadlessGame first(medium);
+        ASSERT_TRUE(first.BootFinishes());
         game::ContextScope scope(first.Context());
         EXPECT_EQ(GameSave::LastLoadOutcome(), SaveLoadOutcome::Fresh);
         EXPECT_FALSE(GameSave::HasLoadedSnapshot());
@@ -93,8 +91,8 @@ TEST(GameSave, AFreshStartWritesASaveDuringLoadingThatTheNextStartFinds) {
     EXPECT_EQ(game_test::SnapshotMember(stored, "Version").AsInt(), 0);
     EXPECT_EQ(game_test::SnapshotMember(stored, "_versionStr").AsString(), "1");
 
-    SaveTestGame second(medium);
-    ASSERT_TRUE(second.Boot());
+    HeadlessGame second(medium);
+    ASSERT_TRUE(second.BootFinishes());
     game::ContextScope scope(second.Context());
     EXPECT_EQ(GameSave::LastLoadOutcome(), SaveLoadOutcome::Loaded);
     ASSERT_TRUE(GameSave::HasLoadedSnapshot());
@@ -108,8 +106,8 @@ TEST(GameSave, AFreshStartWritesASaveDuringLoadingThatTheNextStartFinds) {
 TEST(GameSave, AGameKilledRightAfterItsFirstSaveStartsAgain) {
     engine::MemoryPreferenceMedium medium;
     {
-        SaveTestGame first(medium);
-        ASSERT_TRUE(first.Boot());
+        HeadlessGame first(medium);
+        ASSERT_TRUE(first.BootFinishes());
     }
     // The loading save comes before the first street's data set exists.
     const engine::JsonValue gameText = game_test::SnapshotMember(Stored(medium, KEY), "_gameStr");
@@ -118,8 +116,8 @@ TEST(GameSave, AGameKilledRightAfterItsFirstSaveStartsAgain) {
     ASSERT_TRUE(datas->IsArray());
     EXPECT_TRUE(datas->AsArray().empty());
 
-    SaveTestGame second(medium);
-    ASSERT_TRUE(second.Boot());
+    HeadlessGame second(medium);
+    ASSERT_TRUE(second.BootFinishes());
     second.Frames(10);
     game::ContextScope scope(second.Context());
     ASSERT_NE(game::GameModel::Instance()->CurrentData(), nullptr);
@@ -130,15 +128,15 @@ TEST(GameSave, PlayedProgressSurvivesARestart) {
     engine::MemoryPreferenceMedium medium;
     Progress played{};
     {
-        SaveTestGame first(medium);
-        ASSERT_TRUE(first.Boot());
+        HeadlessGame first(medium);
+        ASSERT_TRUE(first.BootFinishes());
         PlaySome(first);
         played = ProgressOf(first);
         game::ContextScope scope(first.Context());
         ASSERT_TRUE(GameSave::Save());
     }
-    SaveTestGame second(medium);
-    ASSERT_TRUE(second.Boot());
+    HeadlessGame second(medium);
+    ASSERT_TRUE(second.BootFinishes());
     const Progress restored = ProgressOf(second);
     EXPECT_DOUBLE_EQ(restored.soft, played.soft);
     EXPECT_DOUBLE_EQ(restored.hard, played.hard);
@@ -150,8 +148,8 @@ TEST(GameSave, PlayedProgressSurvivesARestart) {
 
 TEST(GameSave, AutosavesEveryThreeSecondsOfPlayUnlessSwitchedOff) {
     engine::MemoryPreferenceMedium medium;
-    SaveTestGame game(medium);
-    ASSERT_TRUE(game.Boot());
+    HeadlessGame game(medium);
+    ASSERT_TRUE(game.BootFinishes());
     game::ContextScope scope(game.Context());
     const std::int64_t atStart = GameSave::SaveCount();
     game.Frames(170);
@@ -169,37 +167,37 @@ TEST(GameSave, AutosavesEveryThreeSecondsOfPlayUnlessSwitchedOff) {
 TEST(GameSave, ASaveBeforeLoadingReadTheStoredOneWritesNothing) {
     engine::MemoryPreferenceMedium medium;
     {
-        SaveTestGame first(medium);
-        ASSERT_TRUE(first.Boot());
+        HeadlessGame first(medium);
+        ASSERT_TRUE(first.BootFinishes());
         PlaySome(first);
         game::ContextScope scope(first.Context());
         ASSERT_TRUE(GameSave::Save());
     }
     const std::string stored = Stored(medium, KEY);
-    SaveTestGame second(medium);
+    HeadlessGame second(medium);
     second.Frames(1);  // loading has begun, the save is not read yet
     {
         game::ContextScope scope(second.Context());
         EXPECT_FALSE(GameSave::Save());
     }
     EXPECT_EQ(Stored(medium, KEY), stored);
-    ASSERT_TRUE(second.Boot());
+    ASSERT_TRUE(second.BootFinishes());
     EXPECT_EQ(ProgressOf(second).powerLevel, 4);
 }
 
 TEST(GameSave, ASaveThatReadsIsBackedUpOncePerSession) {
     engine::MemoryPreferenceMedium medium;
     {
-        SaveTestGame first(medium);
-        ASSERT_TRUE(first.Boot());
+        HeadlessGame first(medium);
+        ASSERT_TRUE(first.BootFinishes());
         EXPECT_TRUE(medium.Backups().empty()) << "a first start has nothing to back up";
         PlaySome(first);
         game::ContextScope scope(first.Context());
         ASSERT_TRUE(GameSave::Save());
     }
     const std::string readAtStart = Stored(medium, KEY);
-    SaveTestGame second(medium);
-    ASSERT_TRUE(second.Boot());
+    HeadlessGame second(medium);
+    ASSERT_TRUE(second.BootFinishes());
     EXPECT_EQ(NewestBackup(medium), readAtStart);
     second.Frames(400);  // two autosaves
     EXPECT_NE(Stored(medium, KEY), readAtStart);
@@ -211,15 +209,15 @@ TEST(GameSave, ASaveThatReadsIsBackedUpOncePerSession) {
 TEST(GameSave, ADamagedSaveIsKeptAsideAndTheBackupRestored) {
     engine::MemoryPreferenceMedium medium;
     {
-        SaveTestGame first(medium);
-        ASSERT_TRUE(first.Boot());
+        HeadlessGame first(medium);
+        ASSERT_TRUE(first.BootFinishes());
         PlaySome(first);
         game::ContextScope scope(first.Context());
         ASSERT_TRUE(GameSave::Save());
     }
     {
-        SaveTestGame second(medium);  // reads the save and backs it up
-        ASSERT_TRUE(second.Boot());
+        HeadlessGame second(medium);  // reads the save and backs it up
+        ASSERT_TRUE(second.BootFinishes());
     }
     const std::string good = Stored(medium, KEY);
     const engine::MemoryPreferenceMedium prepared = medium;
@@ -233,8 +231,8 @@ TEST(GameSave, ADamagedSaveIsKeptAsideAndTheBackupRestored) {
         SCOPED_TRACE(name);
         medium = prepared;
         SetStored(medium, KEY, text);
-        SaveTestGame third(medium);
-        ASSERT_TRUE(third.Boot());
+        HeadlessGame third(medium);
+        ASSERT_TRUE(third.BootFinishes());
         EXPECT_EQ(Stored(medium, KEY_CORRUPT), text);
         {
             game::ContextScope scope(third.Context());
@@ -260,8 +258,8 @@ TEST(GameSave, ADamagedSaveWithoutAGoodBackupStartsANewGameAndKeepsTheText) {
         engine::MemoryPreferenceMedium medium;
         SetStored(medium, KEY, "{\"_gameStr\":");
         if (c.withBackup) SetStored(medium, KEY_BACKUP, "[]");
-        SaveTestGame game(medium);
-        ASSERT_TRUE(game.Boot());
+        HeadlessGame game(medium);
+        ASSERT_TRUE(game.BootFinishes());
         {
             game::ContextScope scope(game.Context());
             EXPECT_EQ(GameSave::LastLoadOutcome(), SaveLoadOutcome::LostDamaged);
@@ -304,8 +302,8 @@ public:
 
 TEST(GameSave, ADamagedPreferenceFileCountsAsALostSave) {
     DamagedMedium medium;
-    SaveTestGame game(medium);
-    ASSERT_TRUE(game.Boot());
+    HeadlessGame game(medium);
+    ASSERT_TRUE(game.BootFinishes());
     game::ContextScope scope(game.Context());
     EXPECT_EQ(GameSave::LastLoadOutcome(), SaveLoadOutcome::LostDamaged);
     EXPECT_EQ(GameSave::PendingMessage(), std::string(GameSave::LOST_TOKEN));
@@ -314,8 +312,8 @@ TEST(GameSave, ADamagedPreferenceFileCountsAsALostSave) {
 
 TEST(GameSave, DeleteBackupAndRestoreMoveTheStoredText) {
     engine::MemoryPreferenceMedium medium;
-    SaveTestGame game(medium);
-    ASSERT_TRUE(game.Boot());
+    HeadlessGame game(medium);
+    ASSERT_TRUE(game.BootFinishes());
     game::ContextScope scope(game.Context());
     const std::string first = Stored(medium, KEY);
     EXPECT_FALSE(GameSave::BackupExists());
@@ -335,8 +333,8 @@ TEST(GameSave, DeleteBackupAndRestoreMoveTheStoredText) {
 
 TEST(GameSave, AFailedFlushIsReportedAndTheNextSaveTriesAgain) {
     engine::MemoryPreferenceMedium medium;
-    SaveTestGame game(medium);
-    ASSERT_TRUE(game.Boot());
+    HeadlessGame game(medium);
+    ASSERT_TRUE(game.BootFinishes());
     game::ContextScope scope(game.Context());
     const std::int64_t count = GameSave::SaveCount();
     medium.SetFailWrites(true);
@@ -350,26 +348,14 @@ TEST(GameSave, AFailedFlushIsReportedAndTheNextSaveTriesAgain) {
 // The stored text of a mid-game state, pinned so that a change to the format or to a persisted member shows up
 // as a reviewed diff. UA_UPDATE_GOLDEN=1 writes the file again.
 TEST(GameSave, AMidGameSnapshotMatchesItsGoldenText) {
-    const std::filesystem::path root = game_test::SourceRoot();
-    ASSERT_FALSE(root.empty());
-    const std::filesystem::path file = root / "tests" / "golden" / "save" / "MidGameSnapshot.json";
     engine::MemoryPreferenceMedium medium;
-    SaveTestGame game(medium);
-    ASSERT_TRUE(game.Boot());
+    HeadlessGame game(medium);
+    ASSERT_TRUE(game.BootFinishes());
     PlaySome(game);
     game.Frames(600);
     game::ContextScope scope(game.Context());
     ASSERT_TRUE(GameSave::Save());
-    const std::string text = Stored(medium, KEY) + "\n";
-    if (std::getenv("UA_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << file << " is missing; see tests/golden/README.md";
-    std::stringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(text, golden.str()) << file << " differs; see tests/golden/README.md";
+    golden::ExpectMatches("save/MidGameSnapshot.json", Stored(medium, KEY) + "\n");
 }
 
 }  // namespace game_save_tests

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/GameTestKit.h"
 #include "game/core/TestContext.h"
+#include "support/Golden.h"
 
 namespace game_settings_tests {
 
@@ -28,7 +29,7 @@ TEST(GameSettings, ANewRecordIsEnglishWithSoundOnAndVibrationOn) {
     GameSettings record;
     game_test::FieldNameRecorder recorder;
     record.Visit(recorder);
-    EXPECT_EQ(recorder.names, (std::vector<std::string>{"_language", "_muteMusic", "_muteSound", "_vibration", "_id"}));
+    golden::ExpectMatches("fields/GameSettings.txt", golden::Lines(recorder.names, "GameSettings"));
 }
 
 TEST(GameSettings, EverySetterStoresAndRaisesItsEventEvenWithoutAChange) {
@@ -67,18 +68,17 @@ TEST(GameSettings, EverySetterStoresAndRaisesItsEventEvenWithoutAChange) {
     }
 }
 
-// A context on an engine whose preference store lives in memory, with the log captured.
-struct StoredSettings {
-    explicit StoredSettings(engine::PreferenceEntries stored = {}) : medium(std::move(stored)), prefs(medium) {
-        engine.SetPrefs(&prefs);
-    }
-    engine::CapturingLogSink log;
-    engine::ScopedLogSink logScope{log};
+// A preference store in memory, made before the kit whose engine saves to it and gone after it.
+struct StoredPrefs {
+    explicit StoredPrefs(engine::PreferenceEntries stored) : medium(std::move(stored)), prefs(medium) {}
     engine::MemoryPreferenceMedium medium;
     engine::PreferenceStore prefs;
-    engine::Engine engine;
-    game::Context context{&engine};
-    game::ContextScope scope{context};
+};
+
+// The game's test kit on an engine whose preference store lives in memory.
+struct StoredSettings : StoredPrefs, game_test::GameTestKit {
+    explicit StoredSettings(engine::PreferenceEntries stored = {})
+        : StoredPrefs(std::move(stored)), GameTestKit(prefs) {}
 };
 
 TEST(GameSettings, LoadReadsTheStoredOptionsAndKeepsOnlyALanguageTheGameSpeaks) {

@@ -23,11 +23,12 @@
 #include "engine/storage/JsonValue.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceFile.h"
+#include "game/HeadlessGame.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
 #include "game/state/SaveFolderCheck.h"
-#include "game/state/SaveTestGame.h"
+#include "game/state/SaveReading.h"
 
 namespace save_backup_kill_tests {
 
@@ -62,8 +63,8 @@ void WriteFile(const fs::path& path, const std::string& text) {
 /// The stored text of a game with `soft` money on its street.
 std::string PlayedSave(double soft) {
     engine::MemoryPreferenceMedium medium;
-    game_test::SaveTestGame game(medium);
-    EXPECT_TRUE(game.Boot());
+    game_test::HeadlessGame game(medium);
+    EXPECT_TRUE(game.BootFinishes());
     game::ContextScope scope(game.Context());
     game::GameModel::Instance()->RegionParam(game::GameParamType::Soft)->SetValue(soft);
     EXPECT_TRUE(GameSave::Save());
@@ -119,8 +120,8 @@ bool StillThere(const fs::path& folder, const std::string& bytes) {
         if (++steps == killAt) ::raise(SIGKILL);
     });
     engine::FilePreferenceMedium medium(folder.string(), MachineClock);
-    game_test::SaveTestGame game(medium);
-    if (!game.Boot()) ::_exit(3);
+    game_test::HeadlessGame game(medium);
+    if (!game.BootFinishes()) ::_exit(3);
     game::ContextScope scope(game.Context());
     game::GameModel::Instance()->AddMoney(MONEY_PER_SESSION);
     if (!GameSave::Save()) ::_exit(4);
@@ -177,8 +178,8 @@ bool WasKilled(const Child& child) {
 /// The next start on `folder`: it plays a save that read, with at least `soft` money.
 void NextStartPlays(const fs::path& folder, double soft) {
     engine::FilePreferenceMedium medium(folder.string(), MachineClock);
-    game_test::SaveTestGame game(medium);
-    ASSERT_TRUE(game.Boot());
+    game_test::HeadlessGame game(medium);
+    ASSERT_TRUE(game.BootFinishes());
     game::ContextScope scope(game.Context());
     EXPECT_EQ(GameSave::LastLoadOutcome(), game::SaveLoadOutcome::Loaded);
     EXPECT_GE(game::GameModel::Instance()->Soft(), soft);

@@ -11,11 +11,12 @@
 
 #include "engine/storage/JsonValue.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
+#include "game/HeadlessGame.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameParamType.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
-#include "game/state/SaveTestGame.h"
+#include "game/state/SaveReading.h"
 #include "game/texts/Localization.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/MessageContainer.h"
@@ -29,7 +30,7 @@ using game::GameParamType;
 using game::GameSave;
 using game::SaveLoadOutcome;
 using game_test::DurableValue;
-using game_test::SaveTestGame;
+using game_test::HeadlessGame;
 
 const std::string KEY(GameSave::KEY);
 
@@ -67,8 +68,8 @@ std::string Edited(const std::string& save, const std::function<void(JsonValue&)
 /// The stored text of a game on the first street with `soft` money.
 std::string PlayedSave(double soft) {
     engine::MemoryPreferenceMedium medium;
-    SaveTestGame game(medium);
-    EXPECT_TRUE(game.Boot());
+    HeadlessGame game(medium);
+    EXPECT_TRUE(game.BootFinishes());
     game::ContextScope scope(game.Context());
     game::GameModel::Instance()->RegionParam(GameParamType::Soft)->SetValue(soft);
     EXPECT_TRUE(GameSave::Save());
@@ -93,8 +94,8 @@ struct Start {
 };
 
 Start StartOn(engine::MemoryPreferenceMedium& medium, int frames = 2) {
-    SaveTestGame game(medium);
-    EXPECT_TRUE(game.Boot());
+    HeadlessGame game(medium);
+    EXPECT_TRUE(game.BootFinishes());
     game::ContextScope scope(game.Context());
     Start start{GameSave::LastLoadOutcome(), game::GameModel::Instance()->Soft(), GameSave::PendingMessage(), {}};
     game.Frames(frames);
@@ -268,8 +269,8 @@ TEST(SaveBackup, EachSessionKeepsTheSaveItStartedFromAndTheOneBefore) {
     std::vector<std::string> startedFrom;
     for (int session = 0; session < 4; ++session) {
         if (session > 0) startedFrom.push_back(*DurableValue(medium.Durable(), KEY));
-        SaveTestGame game(medium);
-        ASSERT_TRUE(game.Boot());
+        HeadlessGame game(medium);
+        ASSERT_TRUE(game.BootFinishes());
         game::ContextScope scope(game.Context());
         game::GameModel::Instance()->AddMoney(100.0 * (session + 1));
         ASSERT_TRUE(GameSave::Save());
@@ -292,8 +293,8 @@ std::vector<std::string> Banners() {
 TEST(SaveBackup, ASaveThatCannotBeWrittenIsToldOnceASessionAndRetried) {
     engine::MemoryPreferenceMedium medium;
     {
-        SaveTestGame first(medium);
-        ASSERT_TRUE(first.Boot());
+        HeadlessGame first(medium);
+        ASSERT_TRUE(first.BootFinishes());
         first.Frames(2);
         game::ContextScope scope(first.Context());
         const std::string failed = game::Localization::Localized(GameSave::SAVE_FAILED_TOKEN);
@@ -322,8 +323,8 @@ TEST(SaveBackup, ASaveThatCannotBeWrittenIsToldOnceASessionAndRetried) {
     // A new session that cannot save tells the player again, beside what its start has to tell.
     medium.SetDurable({{KEY, "{\"_gameStr\":"}});
     medium.SetFailWrites(true);
-    SaveTestGame second(medium);
-    ASSERT_TRUE(second.Boot());
+    HeadlessGame second(medium);
+    ASSERT_TRUE(second.BootFinishes());
     second.Frames(2);
     game::ContextScope scope(second.Context());
     EXPECT_EQ(Banners(), (std::vector<std::string>{game::Localization::Localized(GameSave::RESTORED_TOKEN),

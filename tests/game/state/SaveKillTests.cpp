@@ -15,11 +15,12 @@
 
 #include "engine/storage/FilePreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/HeadlessGame.h"
 #include "game/core/TestContext.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
 #include "game/state/SaveFolderCheck.h"
-#include "game/state/SaveTestGame.h"
+#include "game/state/SaveReading.h"
 #include "game/state/save/CitySnapshot.h"
 
 namespace save_kill_tests {
@@ -45,8 +46,8 @@ struct DataFolder {
 // killed. It never returns into the test runner.
 [[noreturn]] void PlayAndSave(const fs::path& folder, int reportFd) {
     engine::FilePreferenceMedium medium(folder.string(), MachineClock);
-    game_test::SaveTestGame game(medium);
-    if (!game.Boot()) ::_exit(3);
+    game_test::HeadlessGame game(medium);
+    if (!game.BootFinishes()) ::_exit(3);
     game::ContextScope scope(game.Context());
     std::int64_t reported = GameSave::SaveCount();
     for (int frame = 0; frame < 100000; ++frame) {
@@ -112,8 +113,8 @@ TEST(SaveKill, TheStoreAlwaysReadsWhenTheGameIsKilledDuringAutosaves) {
 
     // And the game itself starts on what is left, with the progress it read.
     engine::FilePreferenceMedium medium(folder.path.string(), MachineClock);
-    game_test::SaveTestGame game(medium);
-    ASSERT_TRUE(game.Boot());
+    game_test::HeadlessGame game(medium);
+    ASSERT_TRUE(game.BootFinishes());
     game::ContextScope scope(game.Context());
     EXPECT_EQ(GameSave::LastLoadOutcome(), game::SaveLoadOutcome::Loaded);
     EXPECT_GT(game::GameModel::Instance()->Soft(), 0.0);
@@ -125,16 +126,16 @@ TEST(SaveKill, AKillBeforeTheFileIsReplacedKeepsThePreviousSave) {
     DataFolder folder;
     {
         engine::FilePreferenceMedium medium(folder.path.string(), MachineClock);
-        game_test::SaveTestGame game(medium);
-        ASSERT_TRUE(game.Boot());
+        game_test::HeadlessGame game(medium);
+        ASSERT_TRUE(game.BootFinishes());
     }
     const fs::path expected = folder.path / "expected-save.txt";
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         engine::FilePreferenceMedium medium(folder.path.string(), MachineClock);
-        game_test::SaveTestGame game(medium);
-        if (!game.Boot()) ::_exit(3);
+        game_test::HeadlessGame game(medium);
+        if (!game.BootFinishes()) ::_exit(3);
         // What the last flush made durable, for the parent to compare with.
         std::ofstream(expected, std::ios::binary) << game.Prefs().GetString(GameSave::KEY);
         engine::FilePreferenceMedium::SetBeforeRenameHookForTests([] { ::raise(SIGKILL); });

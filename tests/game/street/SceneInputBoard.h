@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/GameTestKit.h"
 #include "game/core/BaseModel.h"
 #include "game/core/Context.h"
 #include "game/core/Models.h"
@@ -107,12 +108,6 @@ struct SceneRig {
 };
 
 /// A bare engine and game context for the rig, with the log captured.
-struct SceneBoard {
-    engine::CapturingLogSink log;
-    engine::ScopedLogSink logScope{log};
-    engine::Engine engine;
-    game::Context context{&engine};
-    game::ContextScope scope{context};
-};
+using SceneBoard = game_test::GameTestKit;
 
 }  // namespace scene_input_test

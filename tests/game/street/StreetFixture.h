@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/Context.h"
+#include "game/GameTestKit.h"
 #include "game/street/IPoolable.h"
 #include "game/street/ModelWithView.h"
 #include "game/street/Pool.h"
@@ -44,16 +42,8 @@ class CrateView : public engine::ComponentOf<CrateView, game::BaseView> {};
 
 class WalkerModel : public game::ModelWithView<WalkerView> {};
 
-/// An engine and a fresh game context with the log captured; the scene is the engine's.
-struct StreetFixture {
-    engine::CapturingLogSink log;
-    engine::ScopedLogSink logScope{log};
-    engine::Engine engine;
-    game::Context context{&engine};
-    game::ContextScope scope{context};
-
-    engine::Scene& Scene() { return engine.GetScene(); }
-
+/// The game's test kit (an engine, a fresh game context, the log captured) with the test views' templates.
+struct StreetFixture : game_test::GameTestKit {
     /// Registers walker templates of these kinds, in this order, and a crate template.
     void RegisterTemplates(const std::vector<int>& walkerKinds) {
         for (int kind : walkerKinds)

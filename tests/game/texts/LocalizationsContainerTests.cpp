@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/TestContext.h"
+#include "support/Golden.h"
 
 namespace localizations_container_tests {
 
@@ -102,11 +103,11 @@ TEST(LocalizationsContainer, ItPersistsItsThreeListsAndEachEntrysFields) {
     LocalizationsContainer container;
     game_test::FieldNameRecorder lists;
     container.Visit(lists);
-    EXPECT_EQ(lists.names, (std::vector<std::string>{"Localization", "Exp", "Tutorial"}));
     LocalizationData entry;
     game_test::FieldNameRecorder fields;
     entry.Visit(fields);
-    EXPECT_EQ(fields.names, (std::vector<std::string>{"Token", "Translations"}));
+    golden::ExpectMatches("fields/LocalizationsContainer.txt", golden::Lines(lists.names, "LocalizationsContainer") +
+                                                                   golden::Lines(fields.names, "LocalizationData"));
 }
 
 }  // namespace localizations_container_tests

@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "content/templates/HUDOverlayContainerTemplate.h"
-#include "engine/app/Engine.h"
-#include "engine/app/FrameInput.h"
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -15,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/GameTestKit.h"
 #include "game/core/Context.h"
 #include "game/core/EngineExtensionMethods.h"
 #include "game/ui/framework/BaseWindow.h"
@@ -132,14 +130,9 @@ void RegisterWindow(WindowLayout layout) {
     });
 }
 
-/// An engine, a game context and an interface root as the game builds it: a canvas, the default window
-/// animation setup, the HUD overlay and the registry. The log is captured.
-struct UiFixture {
-    engine::CapturingLogSink log;
-    engine::ScopedLogSink logScope{log};
-    engine::Engine engine;
-    game::Context context{&engine};
-    game::ContextScope scope{context};
+/// The game's test kit (an engine, a game context, the log captured) with an interface root as the game
+/// builds it: a canvas, the default window animation setup, the HUD overlay and the registry.
+struct UiFixture : game_test::GameTestKit {
     engine::GameObject* root = nullptr;
 
     UiFixture() {
@@ -168,16 +161,6 @@ struct UiFixture {
         TheJournal().Take();
     }
 
-    void Frame(std::vector<engine::InputEvent> events = {}) {
-        engine::FrameInput input;
-        input.unscaledDeltaTime = 1.0 / 60.0;
-        input.events = std::move(events);
-        engine.RunFrame(input);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
     /// Frames until `done` holds (at most `limit`); the number run.
     int FramesUntil(const std::function<bool()>& done, int limit = 300) {
         int frames = 0;

@@ -10,6 +10,7 @@
 #include "game/state/GameSave.h"
 #include "game/state/save/CitySnapshot.h"
 #include "game/street/BossContainer.h"
+#include "support/Golden.h"
 
 namespace city_snapshot_tests {
 
@@ -58,9 +59,6 @@ TEST(CitySnapshot, WritesEveryMemberInTheStoredOrder) {
     const std::string text = snapshot->Write();
     const JsonValue root = Parsed(text);
 
-    EXPECT_EQ(MemberNames(root),
-              (std::vector<std::string>{"Version", "_gameStr", "_buildingsStr", "_boostsStr", "_cardsStr", "_offersStr",
-                                        "_timeStr", "_versionStr", "_weaponStr", "_bossStr", "_soliderStr"}));
     EXPECT_EQ(text.find('\n'), std::string::npos) << "the stored text is compact";
     EXPECT_EQ(root.Find("Version")->AsInt(), 0) << "a snapshot made for saving keeps its version at 0";
     EXPECT_EQ(root.Find("_versionStr")->AsString(), "1");
@@ -69,14 +67,13 @@ TEST(CitySnapshot, WritesEveryMemberInTheStoredOrder) {
         EXPECT_EQ(root.Find(empty)->AsString(), "") << empty;
 
     const JsonValue gameJson = Parsed(root.Find("_gameStr")->AsString());
-    EXPECT_EQ(
-        MemberNames(gameJson),
-        (std::vector<std::string>{"IsRaycasted", "_serializedFlags", "_params", "_progresses", "_datas",
-                                  "_dailyChallenges", "_tutorialId", "_tutorialStep", "_last24SessionDay",
-                                  "_firstSessionStartStr", "_lastSessionStr", "_resetCoeffecient", "SecondsLeft"}));
     // Session dates are written in the save's date form like every date of the save.
     EXPECT_EQ(gameJson.Find("_firstSessionStartStr")->AsString(), "01/01/0001 00:00:00");
-    EXPECT_EQ(MemberNames(Parsed(root.Find("_bossStr")->AsString())), (std::vector<std::string>{"IsRaycasted", "All"}));
+    // The members of the snapshot and of the model texts inside it, in the stored order.
+    golden::ExpectMatches("save/SnapshotMembers.txt",
+                          golden::Lines(MemberNames(root), "snapshot") +
+                              golden::Lines(MemberNames(gameJson), "_gameStr") +
+                              golden::Lines(MemberNames(Parsed(root.Find("_bossStr")->AsString())), "_bossStr"));
 }
 
 TEST(CitySnapshot, WritesMissingModelsAsEmptyTexts) {
