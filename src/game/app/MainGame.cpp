@@ -6,6 +6,7 @@
 #include "game/core/Models.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
+#include "game/state/model/DeveloperTools.h"
 #include "game/ui/framework/GameUI.h"
 
 namespace game {
@@ -15,7 +16,6 @@ namespace {
 struct MainGameState {
     engine::Ref<engine::Transform> root, car, victim, gift, boss, vfx, zombie, swipeTrail, soldier, prop;
     bool active = true;
-    bool developerKeys = false;
 };
 
 MainGameState& State() {
@@ -58,10 +58,10 @@ bool MainGame::Active() {
     return State().active;
 }
 void MainGame::SetDeveloperKeys(bool enabled) {
-    State().developerKeys = enabled;
+    DeveloperTools::SetEnabled(enabled);
 }
 bool MainGame::DeveloperKeys() {
-    return State().developerKeys;
+    return DeveloperTools::Enabled();
 }
 
 void MainGame::VisitRefs(engine::RefVisitor& visitor) {
@@ -140,7 +140,7 @@ void MainGame::LateUpdate() {
 }
 
 void MainGame::DeveloperShortcuts() {
-    if (!State().developerKeys) return;
+    if (!DeveloperTools::Enabled()) return;
     engine::Engine& engine = Context::Current().Engine();
     const engine::InputState& input = engine.Input();
     engine::FrameClock& time = engine.Time();

@@ -10,11 +10,11 @@
 #include "game/core/Context.h"
 #include "game/core/Models.h"
 #include "game/state/GameModel.h"
+#include "game/state/model/IGameScreens.h"
+#include "game/state/model/StateSeams.h"
 #include "game/state/save/CitySnapshot.h"
 #include "game/street/BossContainer.h"
 #include "game/texts/Localization.h"
-#include "game/ui/framework/GameUI.h"
-#include "game/ui/screens/MessageContainer.h"
 
 namespace game {
 
@@ -322,14 +322,11 @@ std::string GameSave::PendingMessage() {
 
 void GameSave::ShowPendingMessage() {
     auto& state = State();
-    if (state.pendingMessages.empty() || !GameUI::IsInitialized()) return;
+    IGameScreens* screens = StateSeams::Screens();
+    if (state.pendingMessages.empty() || screens == nullptr || !screens->CanShowMessages()) return;
     for (const std::string& token : state.pendingMessages) {
         const std::string text = Localization::Localized(token);
-        if (MessageContainer* messages = GameUI::Get<MessageContainer>()) {
-            messages->Show(text);
-        } else {
-            engine::Log::Warning("no message layer to tell the player: " + text);
-        }
+        if (!screens->ShowMessage(text)) engine::Log::Warning("no message layer to tell the player: " + text);
     }
     state.pendingMessages.clear();
 }
