@@ -13,7 +13,7 @@
 #include "game/state/model/IGameScreens.h"
 #include "game/state/model/StateSeams.h"
 #include "game/state/save/CitySnapshot.h"
-#include "game/street/BossContainer.h"
+#include "game/state/save/ISavedBosses.h"
 #include "game/texts/Localization.h"
 
 namespace game {
@@ -88,8 +88,8 @@ bool HoldsGoodSave(const engine::PreferenceEntries& entries) {
 // Each part that read is copied into its live model; a part that is missing leaves the model as it started.
 void CopyIntoModels(const CitySnapshot& snapshot) {
     if (GameModel* game = GameModel::Instance(); game != nullptr && snapshot.Game) game->CopyFrom(*snapshot.Game);
-    if (BossContainer* bosses = Models::Get<BossContainer>(); bosses != nullptr && snapshot.Bosses)
-        bosses->CopyFrom(*snapshot.Bosses);
+    if (ISavedBosses* bosses = Models::Get<ISavedBosses>(); bosses != nullptr && snapshot.Bosses)
+        bosses->CopyFromSaved(*snapshot.Bosses);
 }
 
 }  // namespace game_save_detail
@@ -226,7 +226,7 @@ bool GameSave::Save() {
         return false;
     }
     std::unique_ptr<CitySnapshot> snapshot =
-        CitySnapshot::OfLiveModels(game, Models::Get<BossContainer>(), game_save_detail::Now());
+        CitySnapshot::OfLiveModels(game, Models::Get<ISavedBosses>(), game_save_detail::Now());
     return Save(*snapshot);
 }
 
