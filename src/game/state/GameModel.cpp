@@ -1,6 +1,5 @@
 #include "game/state/GameModel.h"
 
-#include <cmath>
 #include <utility>
 
 #include "engine/app/Engine.h"

@@ -1,5 +1,4 @@
 // Time away from the game: the offline count at start-up, the return from the background and time skips.
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"

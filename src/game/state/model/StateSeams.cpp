@@ -19,7 +19,8 @@ Seams& Current() {
 }  // namespace state_seams_detail
 
 IStreetStage* StateSeams::Street() {
-    return state_seams_detail::Current().street;
+    Context* context = Context::TryCurrent();
+    return context != nullptr ? context->Get<state_seams_detail::Seams>().street : nullptr;
 }
 
 void StateSeams::SetStreet(IStreetStage* street) {
