@@ -1,6 +1,7 @@
 #include "game/app/LoaderModel.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "game/app/MainGame.h"
 #include "game/core/EngineServices.h"
 #include "game/core/Models.h"
 #include "game/numbers/GameBalance.h"
@@ -10,6 +11,7 @@
 #include "game/state/GameSave.h"
 #include "game/state/GameSettings.h"
 #include "game/state/GameSounds.h"
+#include "game/state/model/StateSeams.h"
 #include "game/street/BossContainer.h"
 #include "game/street/CarContainer.h"
 #include "game/street/ComboModel.h"
@@ -22,15 +24,21 @@
 #include "game/street/Pool.h"
 #include "game/street/Prefabs.h"
 #include "game/street/SceneInteractionModel.h"
+#include "game/street/StreetStage.h"
 #include "game/street/SwipeTrailContainer.h"
 #include "game/street/ZombieContainer.h"
 #include "game/texts/Localization.h"
 #include "game/ui/framework/GameUI.h"
+#include "game/ui/screens/GameModelScreens.h"
 #include "game/ui/screens/LoadingWindow.h"
 
 namespace game {
 
 LoaderModel::LoaderModel() {
+    StreetStage& street = StreetStage::Current();
+    street.SetRoots([] { return MainGame::CarContainer(); }, [] { return MainGame::BossContainer(); });
+    StateSeams::SetStreet(&street);
+    StateSeams::SetScreens(&GameModelScreens::Current());
     _stateWeights = {
         {LoaderState::Started, 0.05f},
         {LoaderState::InitializingComponents, 0.15f},

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "game/app/LoaderState.h"
 #include "game/core/BaseModel.h"
+#include "game/state/model/ILoadingPhase.h"
 
 namespace game {
 
@@ -19,8 +20,10 @@ class LoadingWindow;
 /// fast-forward after a return from the background.
 ///
 /// Registered first, by `MainGame` at start-up; `MainGame`'s frame loop calls `Update` every focused frame
-/// until the state is `Finished`. From `Started`, `Finished` is reached in the 16th loader frame.
-class LoaderModel : public BaseModel {
+/// until the state is `Finished`. From `Started`, `Finished` is reached in the 16th loader frame. Made, it
+/// registers the street stage and the screens the game model acts on; its offline step fills the
+/// away-earnings record (`AwayEarnings`).
+class LoaderModel : public BaseModel, public ILoadingPhase {
 public:
     using Action = std::function<void()>;
 
@@ -32,15 +35,13 @@ public:
     void Update(float deltaTime) override;
 
     /// The fake loading screen: the game stands still behind the loading window for one second.
-    void EmulateLoading();
+    void EmulateLoading() override;
     /// The fast-forward after a return from the background (about half a second of frames). Ignored while
     /// loading or the fake loading screen holds the game still: that phase goes on to its end.
-    void CalculateBackground(double backgroundTime);
+    void CalculateBackground(double backgroundTime) override;
 
     LoaderState State() const { return _state; }
     float Progress() const { return _progress; }
-    double OfflineTime = 0.0;
-    double OfflineValue = 0.0;
 
     engine::Event<LoaderState> StateChangedEvent;
     engine::Event<> LoadedEvent;

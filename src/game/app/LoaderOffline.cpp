@@ -9,6 +9,7 @@
 #include "game/numbers/GameBalance.h"
 #include "game/state/AwayTime.h"
 #include "game/state/GameModel.h"
+#include "game/state/model/AwayEarnings.h"
 
 namespace game {
 
@@ -36,13 +37,14 @@ void LoaderModel::CalculateOffline() {
     const engine::DateTime now = EngineServices::Wall().Now();
     const std::optional<double> away = AwayTime::Measure(*saved, now, loader_offline_detail::CountCap(game));
     if (!away) return;
-    OfflineTime = *away;
+    AwayEarnings& earnings = AwayEarnings::Current();
+    earnings.Time = *away;
     if (game == nullptr) return;
     // A save written before the first street existed has no data set yet: there is no soft money to compare.
     const bool hasStreet = game->CurrentData() != nullptr;
     const double softBefore = hasStreet ? game->Soft() : 0.0;
-    game->CalculateOffline(OfflineTime);
-    if (hasStreet) OfflineValue = game->Soft() - softBefore;
+    game->CalculateOffline(earnings.Time);
+    if (hasStreet) earnings.Value = game->Soft() - softBefore;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/Models.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
+#include "game/state/model/DeveloperTools.h"
 #include "game/street/StreetScene.h"
 #include "game/ui/framework/GameUI.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 struct MainGameState {
     bool active = true;
-    bool developerKeys = false;
 };
 
 MainGameState& State() {
@@ -58,10 +58,10 @@ bool MainGame::Active() {
     return State().active;
 }
 void MainGame::SetDeveloperKeys(bool enabled) {
-    State().developerKeys = enabled;
+    DeveloperTools::SetEnabled(enabled);
 }
 bool MainGame::DeveloperKeys() {
-    return State().developerKeys;
+    return DeveloperTools::Enabled();
 }
 
 void MainGame::VisitRefs(engine::RefVisitor& visitor) {
@@ -143,7 +143,7 @@ void MainGame::LateUpdate() {
 }
 
 void MainGame::DeveloperShortcuts() {
-    if (!State().developerKeys) return;
+    if (!DeveloperTools::Enabled()) return;
     const engine::InputState& input = EngineServices::Input();
     engine::FrameClock& time = EngineServices::Time();
     if (input.GetKeyDown(engine::Key::P)) time.SetTimeScale(time.TimeScale() >= 1.0f ? 0.0f : 1.0f);

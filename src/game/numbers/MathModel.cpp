@@ -8,7 +8,7 @@
 #include "game/core/Numeric.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
-#include "game/state/GameModelBase.h"
+#include "game/numbers/ICarLevelSource.h"
 
 namespace game {
 
@@ -138,9 +138,8 @@ BaseModel* MathModel::Init() {
 }
 
 CarType MathModel::GetCarType() {
-    GameModelBase* game = Models::Get<GameModelBase>();
-    const std::shared_ptr<GameData> data = game != nullptr ? game->CurrentData() : nullptr;
-    _car = data ? data->FindParam(GameParamType::CarLevel) : nullptr;
+    const ICarLevelSource* source = Models::Get<ICarLevelSource>();
+    _car = source != nullptr ? source->CurrentCarLevel() : nullptr;
     if (!_car || !_balance) return CarType::None;
     return CarTypeOfLevel(*_balance, _car->Level());
 }

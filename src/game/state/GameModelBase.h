@@ -12,6 +12,7 @@
 #include "game/core/GameFlag.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameProgress.h"
+#include "game/numbers/ICarLevelSource.h"
 #include "game/state/GameData.h"
 
 namespace game {
@@ -24,7 +25,7 @@ class GameBalance;
 /// A model, created during loading with the others: `Init` takes the balance, `Start` (end of loading)
 /// recomputes the game-wide levelled parameters, `Update` runs the postponed actions. The save restores it
 /// through `CopyFrom` after reading a snapshot, whose hooks carry the flags.
-class GameModelBase : public BaseModel, public ParamLists {
+class GameModelBase : public BaseModel, public ParamLists, public ICarLevelSource {
 public:
     using Action = std::function<void()>;
 
@@ -48,6 +49,10 @@ public:
     std::int32_t GetCurrentRegion() const;
     const std::shared_ptr<GameData>& CurrentData() const { return _currentData; }
     const std::vector<std::shared_ptr<GameData>>& Datas() const { return _datas; }
+    /// The current data set's car level; null without a data set.
+    std::shared_ptr<GameParam> CurrentCarLevel() const override {
+        return _currentData ? _currentData->FindParam(GameParamType::CarLevel) : nullptr;
+    }
 
     /// As the data set's, but every parameter made here listens to its level.
     std::shared_ptr<GameParam> CreateParam(GameParamType type, double baseValue, bool updateParamValue);

@@ -1,16 +1,14 @@
 // Time away from the game: the offline count at start-up, the return from the background and time skips.
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
-#include "game/app/LoaderModel.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
-#include "game/ui/framework/GameUI.h"
-#include "game/ui/screens/LoadingWindow.h"
-#include "game/ui/screens/OfflineRewardWindow.h"
+#include "game/state/model/AwayEarnings.h"
+#include "game/state/model/IGameScreens.h"
+#include "game/state/model/ILoadingPhase.h"
+#include "game/state/model/StateSeams.h"
 
 namespace game {
 
@@ -28,8 +26,8 @@ void GameModel::OnApplicationFocusChanged(bool active) {
         }
         // A second loss of focus without a return in between: fast-forward now, unless the game is already
         // standing behind the loading window.
-        LoadingWindow* loading = GameUI::IsInitialized() ? LoadingWindow::GetBeforeInit() : nullptr;
-        if (loading != nullptr && loading->IsOpen()) return;
+        IGameScreens* screens = StateSeams::Screens();
+        if (screens != nullptr && screens->LoadingWindowOpen()) return;
     } else if (!_runningInBackground) {
         return;
     }
@@ -39,8 +37,7 @@ void GameModel::OnApplicationFocusChanged(bool active) {
 
 void GameModel::CalculateOffline(double offlineTime) {
     // Time away only runs the daily reward's cool-down; a clock set back counts nothing.
-    if (!std::isfinite(offlineTime) || offlineTime <= 0.0) return;
-    if (_dailyRewardTimer) _dailyRewardTimer->Change(offlineTime, true);
+    _daily.CountAway(offlineTime);
 }
 
 double GameModel::SkipTime(float time) {
@@ -67,16 +64,10 @@ void GameModel::SkipTimeReward(double seconds) {
 }
 
 void GameModel::QueueOfflineWindow() {
-    if (!GameUI::IsInitialized()) return;
-    OfflineRewardWindow* window = GameUI::Get<OfflineRewardWindow>();
-    if (window == nullptr) return;
-    window->SetOfflineTime(_loader != nullptr ? _loader->OfflineTime : 0.0);
-    const engine::Ref<OfflineRewardWindow> ref(window);
-    QueueStartWindow(StartWindow{"OfflineRewardWindow",
-                                 [ref] {
-                                     if (OfflineRewardWindow* offline = ref.Get()) offline->Open();
-                                 },
-                                 &window->Closed});
+    IGameScreens* screens = StateSeams::Screens();
+    StartWindow window;
+    if (screens != nullptr && screens->OfflineWindow(AwayEarnings::Current().Time, window))
+        QueueStartWindow(std::move(window));
 }
 
 double GameModel::SecondsSinceLeft() const {

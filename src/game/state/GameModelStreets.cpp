@@ -1,14 +1,13 @@
-// Street changes the player asks for from the street windows.
-#include "engine/scene/Transform.h"
+// Street changes: the next street after the street goal is paid, and the go-to-new-street window's change.
+#include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameData.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
-#include "game/street/CarModel.h"
-#include "game/street/MapModel.h"
-#include "game/street/MapView.h"
-#include "game/ui/framework/GameUI.h"
-#include "game/ui/screens/NewStreetWindow.h"
+#include "game/state/model/IGameScreens.h"
+#include "game/state/model/ILoadingPhase.h"
+#include "game/state/model/IStreetStage.h"
+#include "game/state/model/StateSeams.h"
 
 namespace game {
 
@@ -19,6 +18,21 @@ constexpr std::int32_t RANDOM_TASKS_STREET = 4;
 constexpr double RANDOM_TASK_CARDS = 3.0;
 
 }  // namespace game_model_streets_detail
+
+void GameModel::LoadNextLocation() {
+    if (_loader != nullptr) _loader->EmulateLoading();
+    ReturnMap();
+    CompleteLocation();
+    _director.LookUpLevelParams();
+    IStreetStage* street = StateSeams::Street();
+    if (street != nullptr) street->LoadMap(Region(), _director.GetLevelParams(), true);
+    // After the load: the picture and the music are the ones of the street that is shown.
+    if (IGameScreens* screens = StateSeams::Screens()) screens->RefreshStreetPicture();
+    PlayBackgroundMusic();
+    if (street != nullptr) street->PlaceCarAtStart();
+    // The street was paid for: a game closed before the next autosave must not wake up on the old street.
+    GameSave::Save();
+}
 
 // The street change of the go-to-new-street window. The street number itself does not move here: the money
 // goes back to the start amount and the street is laid out afresh, then the new-street window welcomes the
@@ -31,19 +45,19 @@ void GameModel::IncMapId(std::int32_t region) {
     // The new layout starts at the origin; the car and everything on the street are brought back to it
     // first, so nothing is left standing far beyond the fresh road.
     ReturnMap();
-    if (_mapModel != nullptr) _mapModel->Destroy();
-    LoadMapViews();
-    MapView* map = _mapModel != nullptr ? _mapModel->View() : nullptr;
-    if (_car != nullptr && map != nullptr && map->CarSpawnPoint() != nullptr)
-        _car->SetPosition(map->CarSpawnPoint()->Position());
+    IStreetStage* street = StateSeams::Street();
+    if (street != nullptr) {
+        street->LoadMap(Region(), _director.GetLevelParams(), true);
+        street->PlaceCarAtStart();
+    }
     if (Region() == d::RANDOM_TASKS_STREET) {
         RegionParam(GameParamType::MaxTaskCards)->SetValue(d::RANDOM_TASK_CARDS);
         RegionParam(GameParamType::RandomTaskLastId)->SetValue(0.0);
         Flags.Set(GameFlag::RandomTasks);
     }
-    RunRandomTasks();
+    Events.RandomTasksDue.Invoke();
     CalculateBackground();
-    if (NewStreetWindow* window = GameUI::Get<NewStreetWindow>()) window->Open();
+    if (IGameScreens* screens = StateSeams::Screens()) screens->OpenNewStreetWindow();
     GameSave::Save();
 }
 

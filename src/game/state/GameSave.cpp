@@ -10,11 +10,11 @@
 #include "game/core/EngineServices.h"
 #include "game/core/Models.h"
 #include "game/state/GameModel.h"
+#include "game/state/model/IGameScreens.h"
+#include "game/state/model/StateSeams.h"
 #include "game/state/save/CitySnapshot.h"
-#include "game/street/BossContainer.h"
+#include "game/state/save/ISavedBosses.h"
 #include "game/texts/Localization.h"
-#include "game/ui/framework/GameUI.h"
-#include "game/ui/screens/MessageContainer.h"
 
 namespace game {
 
@@ -87,8 +87,8 @@ bool HoldsGoodSave(const engine::PreferenceEntries& entries) {
 // Each part that read is copied into its live model; a part that is missing leaves the model as it started.
 void CopyIntoModels(const CitySnapshot& snapshot) {
     if (GameModel* game = GameModel::Instance(); game != nullptr && snapshot.Game) game->CopyFrom(*snapshot.Game);
-    if (BossContainer* bosses = Models::Get<BossContainer>(); bosses != nullptr && snapshot.Bosses)
-        bosses->CopyFrom(*snapshot.Bosses);
+    if (ISavedBosses* bosses = Models::Get<ISavedBosses>(); bosses != nullptr && snapshot.Bosses)
+        bosses->CopyFromSaved(*snapshot.Bosses);
 }
 
 }  // namespace game_save_detail
@@ -224,7 +224,7 @@ bool GameSave::Save() {
         return false;
     }
     std::unique_ptr<CitySnapshot> snapshot =
-        CitySnapshot::OfLiveModels(game, Models::Get<BossContainer>(), game_save_detail::Now());
+        CitySnapshot::OfLiveModels(game, Models::Get<ISavedBosses>(), game_save_detail::Now());
     return Save(*snapshot);
 }
 
@@ -320,14 +320,11 @@ std::string GameSave::PendingMessage() {
 
 void GameSave::ShowPendingMessage() {
     auto& state = State();
-    if (state.pendingMessages.empty() || !GameUI::IsInitialized()) return;
+    IGameScreens* screens = StateSeams::Screens();
+    if (state.pendingMessages.empty() || screens == nullptr || !screens->CanShowMessages()) return;
     for (const std::string& token : state.pendingMessages) {
         const std::string text = Localization::Localized(token);
-        if (MessageContainer* messages = GameUI::Get<MessageContainer>()) {
-            messages->Show(text);
-        } else {
-            engine::Log::Warning("no message layer to tell the player: " + text);
-        }
+        if (!screens->ShowMessage(text)) engine::Log::Warning("no message layer to tell the player: " + text);
     }
     state.pendingMessages.clear();
 }

@@ -6,8 +6,7 @@
 #include "game/core/EngineServices.h"
 #include "game/core/Random.h"
 #include "game/state/GameSettings.h"
-#include "game/ui/framework/BaseButton.h"
-#include "game/ui/framework/BaseWindow.h"
+#include "game/state/InterfaceSounds.h"
 
 namespace game {
 
@@ -51,17 +50,18 @@ void GameSounds::Awake() {
 
 void GameSounds::OnDestroy() {
     if (Context::TryCurrent() == nullptr) return;
-    BaseButton::ClickSoundEvent().Unsubscribe(_clickToken);
-    BaseWindow::WindowOpenedEvent().Unsubscribe(_openToken);
-    BaseWindow::WindowClosedEvent().Unsubscribe(_closeToken);
+    InterfaceSounds::ButtonClicked().Unsubscribe(_clickToken);
+    InterfaceSounds::WindowOpened().Unsubscribe(_openToken);
+    InterfaceSounds::WindowClosed().Unsubscribe(_closeToken);
 }
 
 void GameSounds::Init() {
     if (!_initialized) {
         _initialized = true;
-        _clickToken = BaseButton::ClickSoundEvent().Subscribe([this](int) { PlaySound(GameSoundType::ButtonClick); });
-        _openToken = BaseWindow::WindowOpenedEvent().Subscribe([this](BaseUI*) { PlaySound(GameSoundType::Open); });
-        _closeToken = BaseWindow::WindowClosedEvent().Subscribe([this](BaseUI*) { PlaySound(GameSoundType::Close); });
+        _clickToken =
+            InterfaceSounds::ButtonClicked().Subscribe([this](int) { PlaySound(GameSoundType::ButtonClick); });
+        _openToken = InterfaceSounds::WindowOpened().Subscribe([this] { PlaySound(GameSoundType::Open); });
+        _closeToken = InterfaceSounds::WindowClosed().Subscribe([this] { PlaySound(GameSoundType::Close); });
         _settingsSubscriptions.emplace_back(GameSettings::Instance().SoundChangedEvent,
                                             [this] { UpdateSoundsSettings(); });
     }

@@ -23,6 +23,7 @@
 #include "game/numbers/GameParam.h"
 #include "game/state/GameData.h"
 #include "game/state/GameModel.h"
+#include "game/state/model/AwayEarnings.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/GoToNextStreetWindow.h"
@@ -186,8 +187,8 @@ std::vector<ScreenCase> Screens() {
         {"ReturnToGameWindow",
          [](game_test::HeadlessGame& game) {
              // The welcome back shows what the car earned while the player was away.
-             game.Loader()->OfflineValue = 12345.0;
-             game.Loader()->OfflineTime = 3600.0;
+             game::AwayEarnings::Current().Value = 12345.0;
+             game::AwayEarnings::Current().Time = 3600.0;
              return OpenWindow<game::ReturnToGameWindow>(game);
          }},
         {"SettingsWindow", OpenWindow<game::SettingsWindow>},

@@ -16,6 +16,7 @@
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
 #include "game/state/SaveReading.h"
+#include "game/state/model/AwayEarnings.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/CloseWindowButton.h"
 #include "game/ui/framework/GameUI.h"
@@ -55,6 +56,10 @@ struct AwayGame {
         game::ContextScope scope(game.Context());
         return *GameModel::Instance();
     }
+    const game::AwayEarnings& Away() {
+        game::ContextScope scope(game.Context());
+        return game::AwayEarnings::Current();
+    }
     double Balance(GameParamType type) {
         game::ContextScope scope(game.Context());
         return GameModel::Instance()->RegionParam(type)->Value();
@@ -77,18 +82,19 @@ TEST(LoaderOffline, TwoMinutesAwayAreNeededForTheOfflineWindow) {
         SCOPED_TRACE(row.what);
         AwayGame g(row.away);
         ASSERT_EQ(g.Loader().State(), LoaderState::Finished);
+        const game::AwayEarnings& away = g.Away();
         // Counted in the loading frame, a few frames after the first one.
         const double expected = row.away.value_or(0.0);
-        EXPECT_GE(g.Loader().OfflineTime, expected);
-        EXPECT_LT(g.Loader().OfflineTime, expected + (row.away ? 1.0 : 1e-9));
+        EXPECT_GE(away.Time, expected);
+        EXPECT_LT(away.Time, expected + (row.away ? 1.0 : 1e-9));
         OfflineRewardWindow* window = g.Window();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->IsOpened(), row.window);
         if (row.window) {
-            EXPECT_EQ(window->OfflineTime(), g.Loader().OfflineTime);
+            EXPECT_EQ(window->OfflineTime(), away.Time);
         }
         // The count itself credits no money, so the welcome-back window has nothing to offer.
-        EXPECT_EQ(g.Loader().OfflineValue, 0.0);
+        EXPECT_EQ(away.Value, 0.0);
     }
 }
 
@@ -110,7 +116,7 @@ TEST(LoaderOffline, TheCountStopsAtTheBalanceCapAndAClockSetBackCountsNothing) {
         ASSERT_NE(g.Game().Balance, nullptr);
         const double cap = static_cast<double>(g.Game().Balance->MaxOfflineTime);
         ASSERT_GT(cap, 0.0);
-        EXPECT_EQ(g.Loader().OfflineTime, row.counted < 0.0 ? cap : row.counted);
+        EXPECT_EQ(g.Away().Time, row.counted < 0.0 ? cap : row.counted);
         EXPECT_EQ(g.Window()->IsOpened(), row.window);
     }
 }
@@ -140,12 +146,11 @@ TEST(LoaderOffline, ARestartCountsTheTimeSinceTheLastSaveOfThePreviousRun) {
         game_test::HeadlessGame second(medium, START.AddSeconds(row.restartAfter));
         ASSERT_TRUE(second.BootFinishes());
         game::ContextScope scope(second.Context());
-        const game::LoaderModel& loader = *game::Models::Get<game::LoaderModel>();
         if (row.counted) {
-            EXPECT_GT(loader.OfflineTime, row.restartAfter - PLAYED);
-            EXPECT_LT(loader.OfflineTime, row.restartAfter - PLAYED + game::GameSave::SAVE_DELAY + 1.0);
+            EXPECT_GT(game::AwayEarnings::Current().Time, row.restartAfter - PLAYED);
+            EXPECT_LT(game::AwayEarnings::Current().Time, row.restartAfter - PLAYED + game::GameSave::SAVE_DELAY + 1.0);
         } else {
-            EXPECT_EQ(loader.OfflineTime, 0.0);
+            EXPECT_EQ(game::AwayEarnings::Current().Time, 0.0);
         }
         EXPECT_EQ(game::GameUI::Get<OfflineRewardWindow>()->IsOpened(), row.window);
     }

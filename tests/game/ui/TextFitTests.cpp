@@ -26,6 +26,7 @@
 #include "game/state/GameData.h"
 #include "game/state/GameModel.h"
 #include "game/state/PopupValueType.h"
+#include "game/state/model/AwayEarnings.h"
 #include "game/street/ComboModel.h"
 #include "game/texts/Language.h"
 #include "game/texts/Localization.h"
@@ -417,9 +418,8 @@ std::vector<ScreenCase> Screens() {
                          return RootOf(window);
                      }});
     cases.push_back({"ReturnToGameWindow", [](ScreenGame& g, Samples&) {
-                         game::LoaderModel* loader = g.game.Loader();
-                         loader->OfflineValue = BIG_MONEY;
-                         loader->OfflineTime = static_cast<double>(LONGEST_TIME);
+                         game::AwayEarnings::Current().Value = BIG_MONEY;
+                         game::AwayEarnings::Current().Time = static_cast<double>(LONGEST_TIME);
                          g.Param(GameParamType::MaxOfflineTime)->SetValue(23.0 + 59.0 / 60.0);
                          return RootOf(g.Open<game::ReturnToGameWindow>());
                      }});

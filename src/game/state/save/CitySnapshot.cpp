@@ -9,8 +9,8 @@
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
+#include "game/state/save/ISavedBosses.h"
 #include "game/state/save/SnapshotSanitizer.h"
-#include "game/street/BossContainer.h"
 
 namespace game {
 
@@ -87,7 +87,7 @@ std::shared_ptr<T> NotOwned(T* model) {
 CitySnapshot::CitySnapshot() = default;
 CitySnapshot::~CitySnapshot() = default;
 
-std::unique_ptr<CitySnapshot> CitySnapshot::OfLiveModels(GameModel* game, BossContainer* bosses,
+std::unique_ptr<CitySnapshot> CitySnapshot::OfLiveModels(GameModel* game, ISavedBosses* bosses,
                                                          const engine::DateTime& now) {
     auto snapshot = std::make_unique<CitySnapshot>();
     snapshot->Time = now;
@@ -138,7 +138,7 @@ void CitySnapshot::OnBeforeSerialize() {
     _timeStr = engine::FormatSaveDate(Time);
     _versionStr = std::string(VERSION_TEXT);
     _weaponStr.clear();
-    _bossStr = Bosses ? engine::ToJson(*Bosses) : std::string();
+    _bossStr = Bosses ? Bosses->SaveText() : std::string();
     // No soldier container is put into the snapshot.
     _soliderStr.clear();
 }
@@ -187,9 +187,10 @@ void CitySnapshot::OnAfterDeserialize() {
             SnapshotSanitizer("_bossStr", changes).BossContainerText(*bosses);
             for (std::string& line : changes)
                 warn(std::move(line));
-            auto model = std::make_shared<BossContainer>();
-            engine::FromJsonValue(*bosses, *model, nullptr, city_snapshot_detail::ReadOptions(warnings));
-            Bosses = std::move(model);
+            if (std::shared_ptr<ISavedBosses> model = ISavedBosses::Make()) {
+                model->ReadSaved(*bosses, city_snapshot_detail::ReadOptions(warnings));
+                Bosses = std::move(model);
+            }
         } else {
             warn("_bossStr: " + why + "; the boss starts anew");
         }

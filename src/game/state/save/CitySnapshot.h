@@ -10,8 +10,8 @@
 
 namespace game {
 
-class BossContainer;
 class GameModel;
+class ISavedBosses;
 
 /// The stored value of the save: one JSON object whose members are the JSON texts of the saved models (as
 /// strings), the save time and the format version.
@@ -33,12 +33,12 @@ public:
     /// Kept at 0 by a snapshot made for saving; a read sets it from `_versionStr`.
     std::int32_t Version = 0;
     std::shared_ptr<GameModel> Game;
-    std::shared_ptr<BossContainer> Bosses;
+    std::shared_ptr<ISavedBosses> Bosses;
     /// When the snapshot was made (local wall clock, whole seconds once written).
     engine::DateTime Time;
 
     /// The snapshot of the live models, pointing at them without owning them; `Time` is `now`.
-    static std::unique_ptr<CitySnapshot> OfLiveModels(GameModel* game, BossContainer* bosses,
+    static std::unique_ptr<CitySnapshot> OfLiveModels(GameModel* game, ISavedBosses* bosses,
                                                       const engine::DateTime& now);
 
     /// What a read gives for a text whose game model text is missing or does not read.

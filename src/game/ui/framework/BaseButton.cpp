@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Context.h"
 #include "game/core/EngineServices.h"
+#include "game/state/InterfaceSounds.h"
 #include "game/texts/Localization.h"
 #include "game/ui/framework/TextAutoSize.h"
 
@@ -249,7 +250,10 @@ void BaseButton::Click() {
     if (Callback) Callback();
     ClickedEvent.Invoke();
     AnyButtonClickedEvent().Invoke();
-    if (_clickSound != -1) ClickSoundEvent().Invoke(_clickSound);
+    if (_clickSound != -1) {
+        InterfaceSounds::ButtonClicked().Invoke(_clickSound);
+        ClickSoundEvent().Invoke(_clickSound);
+    }
 }
 
 void BaseButton::UpdateLocalization() {

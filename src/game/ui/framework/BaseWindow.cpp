@@ -7,6 +7,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/InputGroup.h"
 #include "game/core/Context.h"
+#include "game/state/InterfaceSounds.h"
 #include "game/ui/framework/CloseWindowButton.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/framework/HUDOverlayContainer.h"
@@ -175,6 +176,7 @@ void BaseWindow::Close() {
     InterruptInputEvent().Invoke();
     if (game::WindowBack* back = _windowBack.Get()) back->GameObject().SetActive(false);
     BaseUI::Close();
+    InterfaceSounds::WindowClosed().Invoke();
     WindowClosedEvent().Invoke(this);
 
     if (!_addToOpenedStack) return;
@@ -216,6 +218,7 @@ void BaseWindow::OnAnimStarted() {
 void BaseWindow::OnOpened() {
     Opened.Invoke();
     SetBlockRaycasts(true);
+    InterfaceSounds::WindowOpened().Invoke();
     WindowOpenedEvent().Invoke(this);
 }
 

@@ -7,10 +7,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/app/LoaderModel.h"
 #include "game/core/Models.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/state/GameModel.h"
+#include "game/state/model/AwayEarnings.h"
 #include "game/texts/Localization.h"
 #include "game/texts/TimeAndValuesDrawer.h"
 #include "game/ui/framework/BaseButton.h"
@@ -65,19 +65,20 @@ void ReturnToGameWindow::Init() {
 BaseWindow* ReturnToGameWindow::Open() {
     namespace d = return_to_game_window_detail;
     _gameModel = GameModel::Instance();
-    _loader = Models::Get<LoaderModel>();
-    if (_gameModel == nullptr || _loader == nullptr || _loader->OfflineValue == 0.0) return this;
+    if (_gameModel == nullptr || AwayEarnings::Current().Value == 0.0) return this;
 
     d::Write(_title, Localization::Localized("welcome_back"));
     d::Write(_text, Localization::Localized("welcome_back_text"));
-    d::Write(_incomeLabel, "<sprite name=Soft> " + PrettyPrint::ToFormattedString(_loader->OfflineValue, "0.##"));
+    d::Write(_incomeLabel,
+             "<sprite name=Soft> " + PrettyPrint::ToFormattedString(AwayEarnings::Current().Value, "0.##"));
     d::Write(_firstTimeLabel, "0" + Localization::Localized("hh"));
     // The car's offline cap is a number of hours; the scale of the bar is in seconds.
     const double capSeconds = _gameModel->RegionParam(GameParamType::MaxOfflineTime)->Value() * 3600.0;
     d::Write(_secondTimeLabel, TimeAndValuesDrawer::GetTimeStr(static_cast<float>(capSeconds), 2, false));
-    d::Write(_thirdTimeLabel, TimeAndValuesDrawer::GetTimeStr(static_cast<float>(_loader->OfflineTime), 2, false));
+    d::Write(_thirdTimeLabel,
+             TimeAndValuesDrawer::GetTimeStr(static_cast<float>(AwayEarnings::Current().Time), 2, false));
     if (engine::Slider* slider = _slider.Get()) {
-        const double fill = capSeconds > 0.0 ? _loader->OfflineTime / capSeconds : 0.0;
+        const double fill = capSeconds > 0.0 ? AwayEarnings::Current().Time / capSeconds : 0.0;
         slider->SetValue(static_cast<float>(std::clamp(std::isfinite(fill) ? fill : 0.0, 0.0, 1.0)));
     }
     if (BaseButton* hard = _hardButton.Get())
@@ -87,9 +88,9 @@ BaseWindow* ReturnToGameWindow::Open() {
 }
 
 void ReturnToGameWindow::PayGainAgain() {
-    if (_gameModel == nullptr || _loader == nullptr) return;
+    if (_gameModel == nullptr) return;
     // Straight into the wallet: the gain was already counted toward the street goal once.
-    _gameModel->RegionParam(GameParamType::Soft)->Change(_loader->OfflineValue);
+    _gameModel->RegionParam(GameParamType::Soft)->Change(AwayEarnings::Current().Value);
 }
 
 void ReturnToGameWindow::OnPressedHard() {

@@ -14,7 +14,6 @@ namespace game {
 
 class BaseButton;
 class GameModel;
-class LoaderModel;
 
 /// The welcome-back window that offers the soft money earned while away a second time, for crystals or a
 /// video.
@@ -57,7 +56,6 @@ private:
     void PayGainAgain();
 
     GameModel* _gameModel = nullptr;
-    LoaderModel* _loader = nullptr;
 };
 
 }  // namespace game

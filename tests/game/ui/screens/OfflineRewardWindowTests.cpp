@@ -14,6 +14,7 @@
 #include "game/core/TestContext.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
+#include "game/state/model/AwayEarnings.h"
 #include "game/ui/UiFixture.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/GameUI.h"
@@ -180,8 +181,8 @@ TEST(ReturnToGameWindow, ItOpensOnlyForASoftGainAndPaysItOnceMoreForFiveCrystals
     for (const Row& row : rows) {
         Board board;
         board.Car(1.0, 2.0);
-        board.loader->OfflineValue = row.gain;
-        board.loader->OfflineTime = HOUR;
+        game::AwayEarnings::Current().Value = row.gain;
+        game::AwayEarnings::Current().Time = HOUR;
         board.model->AddHard(row.hard);
         game::ReturnToGameWindow& welcome = *game::GameUI::Get<game::ReturnToGameWindow>();
         welcome.Open();
