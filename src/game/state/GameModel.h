@@ -80,9 +80,6 @@ public:
     // Money. Soft money lives in the current street's data set; the hard currency is one game-wide number.
     /// Soft money; an amount that is not above 0 or not finite is ignored.
     void AddMoney(double amount);
-    /// Shakes the HUD for `seconds`, at most `strength` reference pixels off its place and back there at the
-    /// end: the jolt of a boss touch or kill. Nothing without a HUD.
-    void ShakeScreen(float seconds, float strength);
     /// Takes `price` from the data set's parameter of `type`. Refused (false, nothing changes) when the
     /// parameter holds less or the price is not a finite number ≥ 0. Only soft money lowers the street goal.
     bool Spend(GameParamType type, double price);

@@ -42,10 +42,6 @@ void GameModel::ShowHudProgress() {
     if (HUD* hud = game_model_hud_detail::HudToRefresh()) hud->SetProgress(_gameProgress);
 }
 
-void GameModel::ShakeScreen(float seconds, float strength) {
-    if (HUD* hud = game_model_hud_detail::HudToRefresh()) hud->Shake(seconds, strength);
-}
-
 void GameModel::OpenHud() {
     if (HudContainer* container = game_model_hud_detail::Container()) container->OpenHud(1);
 }

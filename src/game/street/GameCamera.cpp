@@ -22,6 +22,10 @@ GameCameraSlot* Slot() {
     return context != nullptr ? &context->Get<GameCameraSlot>() : nullptr;
 }
 
+/// The swings of a camera shake: 50 a second, each turned by up to 50 degrees from straight back.
+constexpr int SHAKE_VIBRATO = 50;
+constexpr float SHAKE_RANDOMNESS = 50.0f;
+
 }  // namespace game_camera_detail
 
 GameCamera::GameCamera(const GameCamera& other)
@@ -48,6 +52,7 @@ void GameCamera::Awake() {
 
 void GameCamera::OnDestroy() {
     _zoomTween.Kill();
+    _shakeTween.Kill(true);
     game_camera_detail::GameCameraSlot* slot = game_camera_detail::Slot();
     if (slot != nullptr && slot->rig.Get() == this) {
         slot->rig.Reset();
@@ -122,6 +127,56 @@ void GameCamera::TweenSize(float from, float to) {
                          },
                          from, to, seconds)
                      .SetLink([followRef] { return followRef.Get() != nullptr; });
+}
+
+void GameCamera::Shake(float seconds, float strengthPixels) {
+    namespace d = game_camera_detail;
+    engine::FollowCamera* follow = FollowCam();
+    Context* context = Context::TryCurrent();
+    if (follow == nullptr || context == nullptr || !context->HasEngine()) return;
+    // Finishing the running shake puts the camera back on its rest pose before the new one starts.
+    _shakeTween.Kill(true);
+    if (!(seconds > 0.0f) || !(strengthPixels > 0.0f)) return;
+    // Pixels to world units at the lens of the moment: the jolt looks the same at the wide boss lens.
+    const engine::Camera* camera = follow->DrivenCamera();
+    const float screenHeight = camera != nullptr ? camera->ScreenSize().y : 0.0f;
+    if (!(screenHeight > 0.0f)) return;
+    const float strength = strengthPixels * 2.0f * follow->OrthographicSize() / screenHeight;
+    engine::Ref<engine::FollowCamera> followRef(follow);
+    // The swings lie in the screen's plane: along the camera's right and up.
+    _shakeTween =
+        context->Engine()
+            .Tweens()
+            .Shake<engine::Vector2>([] { return engine::Vector2{}; },
+                                    [followRef](engine::Vector2 swing) {
+                                        engine::FollowCamera* live = followRef.Get();
+                                        if (live == nullptr) return;
+                                        live->SetShake(live->Rotation() * engine::Vector3(swing.x, swing.y, 0.0f));
+                                    },
+                                    seconds, strength, d::SHAKE_VIBRATO, d::SHAKE_RANDOMNESS, true)
+            .SetLink([followRef] { return followRef.Get() != nullptr; });
+}
+
+engine::Vector3 GameCamera::ShakeOffset() {
+    const GameCamera* rig = Instance();
+    const engine::FollowCamera* follow = rig != nullptr ? rig->FollowCam() : nullptr;
+    return follow != nullptr ? follow->AppliedShake() : engine::Vector3::Zero();
+}
+
+engine::Ray GameCamera::RestRay(engine::Vector2 screenPoint) {
+    const engine::Camera* camera = EngineCam();
+    if (camera == nullptr) return engine::Ray{};
+    engine::Ray ray = camera->ScreenPointToRay(screenPoint);
+    // The shake only moves the camera sideways, so the rest pose's ray is the drawn one moved back.
+    ray.origin = ray.origin - ShakeOffset();
+    return ray;
+}
+
+engine::Vector3 GameCamera::RestScreenPoint(engine::Vector3 worldPoint) {
+    const engine::Camera* camera = EngineCam();
+    if (camera == nullptr) return engine::Vector3::Zero();
+    // Seen from a camera moved by the jolt, a point moved by the same jolt lands where the rest pose shows it.
+    return camera->WorldToScreenPoint(worldPoint + ShakeOffset());
 }
 
 void GameCamera::VisitRefs(engine::RefVisitor& visitor) {

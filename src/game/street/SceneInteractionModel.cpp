@@ -28,9 +28,11 @@ bool SceneInteractionModel::IgnoreSceneInteraction() const {
 
 void SceneInteractionModel::RaycastSelection(engine::Vector2 screenPoint, std::vector<engine::RaycastHit>& hits) {
     hits.clear();
-    const engine::Camera* camera = GameCamera::EngineCam();
-    if (camera == nullptr) return;
-    RaycastSelection(*camera, screenPoint, hits);
+    Context* context = Context::TryCurrent();
+    if (GameCamera::EngineCam() == nullptr || context == nullptr || !context->HasEngine()) return;
+    // From the camera's rest pose: a shake of the drawn camera never moves what the finger picks.
+    context->Engine().Physics().RaycastAll(GameCamera::RestRay(screenPoint), RAY_DISTANCE,
+                                           PhysicsLayers::SELECTION_MASK, hits);
 }
 
 void SceneInteractionModel::RaycastSelection(const engine::Camera& camera, engine::Vector2 screenPoint,

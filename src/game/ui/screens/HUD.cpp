@@ -3,11 +3,8 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
-#include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTweens.h"
-#include "game/core/Context.h"
 #include "game/core/Models.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameProgress.h"
@@ -158,18 +155,6 @@ void HUD::SetAttackVignette(bool value) {
         color.a = 0.0f;
         vignette->SetColor(color);
     }
-}
-
-void HUD::Shake(float seconds, float strength) {
-    engine::RectTransform* rect = GetRectTransform();
-    Context* context = Context::TryCurrent();
-    if (rect == nullptr || context == nullptr || !context->HasEngine()) return;
-    engine::Tweener& tweens = context->Engine().Tweens();
-    // Finishing the running shake puts the HUD home before the new one reads where it starts.
-    _shake.Kill(true);
-    // The swings come from the tweener's own stream: a shake is a look and never draws on the game's.
-    _shake = engine::UiTweens::ShakeAnchoredPosition(tweens, *rect, seconds, strength, SHAKE_VIBRATO, SHAKE_RANDOMNESS,
-                                                     true);
 }
 
 bool HUD::AttackVignetteOn() const {

@@ -6,7 +6,6 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
 #include "game/core/GameFlag.h"
 #include "game/ui/screens/BaseHud.h"
 
@@ -39,9 +38,6 @@ public:
     static constexpr const char* VIGNETTE_CLIP = "Attack";
     /// The label of the button that opens the items window.
     static constexpr const char* STORE_BUTTON_KEY = "upgrade";
-    /// Swings a second of a HUD shake, and how far (degrees) each swing turns from straight back and forth.
-    static constexpr int SHAKE_VIBRATO = 30;
-    static constexpr float SHAKE_RANDOMNESS = 60.0f;
 
     HUD() = default;
     /// Copies the editor values; bindings and listeners belong to the running game.
@@ -81,10 +77,6 @@ public:
     /// On: the vignette pulses; off: it stops and turns clear.
     void SetAttackVignette(bool value);
     bool AttackVignetteOn() const;
-    /// Shakes the whole HUD about its place for `seconds`, swings fading out, and puts it back exactly there
-    /// at the end; a shake still running is first finished, so shakes never drift.
-    void Shake(float seconds, float strength);
-    bool Shaking() const { return _shake.IsActive(); }
     /// The street picture becomes the sprite named after the current street ("1", "2", …).
     void ChangeCurrentLocationImage();
     void UpdateChallengeImage(std::shared_ptr<const engine::Sprite> sprite);
@@ -109,7 +101,6 @@ private:
     void OpenSettingsWindow();
     void SetPieceActive(GamePlayElement element, bool active);
 
-    engine::Tween _shake;
     std::shared_ptr<GameParam> _softParam;
     std::shared_ptr<GameParam> _hardParam;
     engine::Event<GameFlag, bool>::Subscription _flagsSubscription;
