@@ -15,6 +15,8 @@ namespace game_camera_detail {
 struct GameCameraSlot {
     engine::Ref<GameCamera> rig;
     engine::Ref<engine::Camera> camera;
+    float bandBottom = 0.0f;
+    float bandTop = 0.0f;
 };
 
 GameCameraSlot* Slot() {
@@ -177,6 +179,21 @@ engine::Vector3 GameCamera::RestScreenPoint(engine::Vector3 worldPoint) {
     if (camera == nullptr) return engine::Vector3::Zero();
     // Seen from a camera moved by the jolt, a point moved by the same jolt lands where the rest pose shows it.
     return camera->WorldToScreenPoint(worldPoint + ShakeOffset());
+}
+
+void GameCamera::SetOpenBand(float bottomPixels, float topPixels) {
+    game_camera_detail::GameCameraSlot* slot = game_camera_detail::Slot();
+    if (slot == nullptr) return;
+    slot->bandBottom = bottomPixels;
+    slot->bandTop = topPixels;
+}
+
+engine::Vector2 GameCamera::OpenBand() {
+    const game_camera_detail::GameCameraSlot* slot = game_camera_detail::Slot();
+    const engine::Camera* camera = EngineCam();
+    const float height = camera != nullptr ? camera->ScreenSize().y : 0.0f;
+    if (slot == nullptr || !(slot->bandTop > slot->bandBottom)) return {0.0f, height};
+    return {slot->bandBottom, slot->bandTop};
 }
 
 void GameCamera::VisitRefs(engine::RefVisitor& visitor) {

@@ -62,6 +62,13 @@ public:
     /// Where the camera at its rest pose shows a world point (screen pixels, z the depth).
     static engine::Vector3 RestScreenPoint(engine::Vector3 worldPoint);
 
+    /// The open band of the screen, in screen pixels from the bottom: between the top of what the
+    /// interface lays along the bottom and the bottom of what it lays along the top, where the street's
+    /// fight stays readable. The interface tells it as it lays itself out; until then, the whole screen.
+    static void SetOpenBand(float bottomPixels, float topPixels);
+    /// x the band's bottom, y its top; the whole screen height when no band (or an empty one) was told.
+    static engine::Vector2 OpenBand();
+
     engine::FollowCamera* FollowCam() const;
     /// Editor value: the follow camera; when not set, the first one under the rig is used.
     void SetFollowCam(engine::FollowCamera* followCamera);

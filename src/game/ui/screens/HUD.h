@@ -12,6 +12,7 @@
 namespace engine {
 class Animation;
 class Image;
+class RectTransform;
 struct Sprite;
 }  // namespace engine
 
@@ -71,6 +72,9 @@ public:
     void UpdateLocalization() override;
     /// The daily ad status piece is never shown by this HUD.
     void ShowGameplayElements(const std::vector<GamePlayElement>& elements) override;
+    /// The timed pieces, then the street camera is told the open band the HUD leaves between its top
+    /// pieces and its bottom buttons.
+    void UpdateMe(float deltaTime) override;
 
     /// A change of an unlock flag, set or cleared: the matching piece is switched on.
     void OnFlagChanged(GameFlag flag, bool active);
@@ -100,6 +104,8 @@ private:
     void OpenMapWindow();
     void OpenSettingsWindow();
     void SetPieceActive(GamePlayElement element, bool active);
+    void PublishOpenBand();
+    const engine::RectTransform* PieceRect(GamePlayElement element);
 
     std::shared_ptr<GameParam> _softParam;
     std::shared_ptr<GameParam> _hardParam;
