@@ -35,7 +35,7 @@ constexpr float BODY_CENTRE = 1.4f;
 constexpr float EFFECT_HEIGHT = 2.2f;
 // The bar is turned to the camera each frame, so these are its size on screen: at the boss lens about
 // 180 by 32 pixels of the 1080-wide screen, a dark frame round the red fill.
-constexpr float HEALTH_BAR_HEIGHT = 3.9f;
+constexpr float HEALTH_BAR_HEIGHT = 4.5f;
 constexpr float HEALTH_BAR_WIDTH = 2.8f;
 constexpr float HEALTH_BAR_THICKNESS = 0.5f;
 constexpr float HEALTH_BAR_FRAME = 0.07f;
