@@ -316,7 +316,8 @@ void Autoplay::AimAtZombies(Events& events) {
 std::optional<engine::Vector2> Autoplay::StreetPoint(float x, float y, float z, bool pressing) const {
     const engine::Camera* camera = game::GameCamera::EngineCam();
     if (camera == nullptr) return std::nullopt;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(engine::Vector3(x, y, z));
+    // Aimed from the camera's rest pose, as the finger's ray is cast: a shake never moves the player's aim.
+    const engine::Vector3 screen = game::GameCamera::RestScreenPoint(engine::Vector3(x, y, z));
     // Keep clear of the screen's edges: a finger there would slip off.
     constexpr float MARGIN = 20.0f;
     if (!(screen.x > MARGIN && screen.x < autoplay_detail::SCREEN_WIDTH - MARGIN && screen.y > MARGIN &&

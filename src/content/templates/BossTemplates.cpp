@@ -33,9 +33,12 @@ constexpr float CONTACT_RADIUS = 1.0f;
 // About twice a zombie's height; the bar floats above the head.
 constexpr float BODY_CENTRE = 1.4f;
 constexpr float EFFECT_HEIGHT = 2.2f;
-constexpr float HEALTH_BAR_HEIGHT = 3.4f;
-constexpr float HEALTH_BAR_WIDTH = 2.0f;
-constexpr float HEALTH_BAR_THICKNESS = 0.25f;
+// The bar is turned to the camera each frame, so these are its size on screen: at the boss lens about
+// 180 by 32 pixels of the 1080-wide screen, a dark frame round the red fill.
+constexpr float HEALTH_BAR_HEIGHT = 4.5f;
+constexpr float HEALTH_BAR_WIDTH = 2.8f;
+constexpr float HEALTH_BAR_THICKNESS = 0.5f;
+constexpr float HEALTH_BAR_FRAME = 0.07f;
 
 constexpr float WALK_CYCLE_SECONDS = 1.0f;
 constexpr float SHADOW_ALPHA = 0.35f;
@@ -91,10 +94,12 @@ void BuildHealthBar(game::BossView& view, engine::GameObject& root) {
     barRect.SetSizeDelta(engine::Vector2(HEALTH_BAR_WIDTH, HEALTH_BAR_THICKNESS));
     bar.AddComponent<engine::Canvas>().SetMode(engine::Canvas::RenderMode::WorldSpace);
     engine::Image& track = bar.AddComponent<engine::Image>();
-    track.SetColor(engine::Color(0.12f, 0.12f, 0.14f, 0.85f));
+    track.SetColor(engine::Color(0.1f, 0.1f, 0.12f, 0.92f));
 
     engine::GameObject& fill = Child(bar, "FillSlider", true);
     Stretch(Rect(fill));
+    // Inset by the frame on every side, so the dark track still frames an empty or a full bar.
+    Rect(fill).SetSizeDelta(engine::Vector2(-2.0f * HEALTH_BAR_FRAME, -2.0f * HEALTH_BAR_FRAME));
     engine::Image& fillImage = fill.AddComponent<engine::Image>();
     fillImage.SetColor(engine::Color(0.86f, 0.12f, 0.12f, 1.0f));
 

@@ -13,6 +13,7 @@ FollowCamera::FollowCamera(const FollowCamera& other)
       _target(other._target),
       _offset(other._offset),
       _rotation(other._rotation),
+      _shake(other._shake),
       _camera(other._camera),
       _orthographicSize(other._orthographicSize),
       _nearClipPlane(other._nearClipPlane) {}
@@ -54,8 +55,9 @@ void FollowCamera::Apply() {
     const engine::Transform* target = _target.Get();
     if (target == nullptr) return;
     engine::Transform& pose = camera->Transform();
-    pose.SetPosition(target->Position() + _offset);
+    pose.SetPosition(target->Position() + _offset + _shake);
     pose.SetRotation(_rotation);
+    _appliedShake = _shake;
 }
 
 void FollowCamera::VisitRefs(RefVisitor& visitor) {

@@ -21,7 +21,8 @@ class CameraRegistry;
 /// Owned by its `GameObject`. It drives the camera set with `SetCamera`, or else the `Camera` on its own
 /// object. Joins its scene's camera registry while enabled and active; the engine runs `Apply` through the
 /// registry after every late update. Without a target the camera stays where it is and only the lens is
-/// applied. `OrthographicSize` is a plain float property, so a tween can zoom it.
+/// applied. `OrthographicSize` is a plain float property, so a tween can zoom it. A shake offset rides on
+/// the placement without changing where the camera rests.
 class FollowCamera : public ComponentOf<FollowCamera> {
 public:
     FollowCamera() = default;
@@ -37,6 +38,12 @@ public:
     /// The camera's world rotation while it follows.
     Quaternion Rotation() const { return _rotation; }
     void SetRotation(Quaternion rotation) { _rotation = rotation; }
+    /// A passing jolt added on top of the follow placement, in world units. The placement without it is the
+    /// camera's rest pose; a jolt of zero puts the camera back there exactly.
+    Vector3 Shake() const { return _shake; }
+    void SetShake(Vector3 offset) { _shake = offset; }
+    /// The jolt inside the pose the camera was last given (zero until it has been placed with one).
+    Vector3 AppliedShake() const { return _appliedShake; }
 
     /// The camera set with `SetCamera` while it lives, or else the one on this object (null when none).
     Camera* DrivenCamera() const;
@@ -64,6 +71,8 @@ private:
     Ref<engine::Transform> _target;
     Vector3 _offset;
     Quaternion _rotation;
+    Vector3 _shake;
+    Vector3 _appliedShake;
     Ref<Camera> _camera;
     std::optional<float> _orthographicSize;
     std::optional<float> _nearClipPlane;

@@ -26,12 +26,14 @@ enum class GameFlag : std::int32_t {
     FirstUpgrade = 16384,  // unused
     ItemsStoreUnlocked = 32768,
     PassivePower = 65536,
-    FirstReward = 131072,  // unused
+    FirstReward = 131072,  // the second street's welcome gifts were given
+    ThirdStreetWelcomed = 262144,
+    FourthStreetWelcomed = 524288,
 };
 
 template <>
 struct EnumInfo<GameFlag> {
-    static constexpr std::array<EnumMember<GameFlag>, 17> MEMBERS{{
+    static constexpr std::array<EnumMember<GameFlag>, 19> MEMBERS{{
         {GameFlag::None, "None"},
         {GameFlag::TutorialFinished, "TutorialFinished"},
         {GameFlag::DoubleIncomeButton, "DoubleIncomeButton"},
@@ -49,6 +51,8 @@ struct EnumInfo<GameFlag> {
         {GameFlag::ItemsStoreUnlocked, "ItemsStoreUnlocked"},
         {GameFlag::PassivePower, "PassivePower"},
         {GameFlag::FirstReward, "FirstReward"},
+        {GameFlag::ThirdStreetWelcomed, "ThirdStreetWelcomed"},
+        {GameFlag::FourthStreetWelcomed, "FourthStreetWelcomed"},
     }};
 };
 

@@ -115,10 +115,6 @@ void GameModel::OnLoaded() {
     ContinueWindowQueue();
 }
 
-void GameModel::ShakeScreen(float seconds, float strength) {
-    if (IGameScreens* screens = StateSeams::Screens()) screens->Shake(seconds, strength);
-}
-
 BaseHud* GameModel::Hud() const {
     IGameScreens* screens = StateSeams::Screens();
     return screens != nullptr ? screens->Hud() : nullptr;

@@ -81,9 +81,6 @@ public:
 
     // Money (see `Wallet`).
     void AddMoney(double amount) { _wallet.AddMoney(amount); }
-    /// Shakes the HUD for `seconds`, at most `strength` reference pixels off its place and back there at the
-    /// end: the jolt of a boss touch or kill. Nothing without a HUD.
-    void ShakeScreen(float seconds, float strength);
     bool Spend(GameParamType type, double price) { return _wallet.Spend(type, price); }
     bool IsEnough(GameParamType type, double price) const { return _wallet.IsEnough(type, price); }
     void RegisterTotalMoneyIncome(double value) { _wallet.RegisterTotalMoneyIncome(value); }

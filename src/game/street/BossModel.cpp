@@ -29,11 +29,11 @@ namespace boss_model_detail {
 
 constexpr int TOUCH_VIBRATION_MS = 30;
 constexpr int KILL_VIBRATION_MS = 80;
-// The screen's jolt: a short tick on a touch, a longer, stronger one on the kill.
-constexpr float TOUCH_SHAKE_SECONDS = 0.2f;
-constexpr float TOUCH_SHAKE_STRENGTH = 10.0f;
-constexpr float KILL_SHAKE_SECONDS = 0.45f;
-constexpr float KILL_SHAKE_STRENGTH = 28.0f;
+// The street camera's jolt, in screen pixels: a short tick on a touch, a longer, stronger one on the kill.
+constexpr float TOUCH_SHAKE_SECONDS = 0.25f;
+constexpr float TOUCH_SHAKE_PIXELS = 10.0f;
+constexpr float KILL_SHAKE_SECONDS = 0.8f;
+constexpr float KILL_SHAKE_PIXELS = 24.0f;
 
 bool KnownBossType(BossType type) {
     return type == BossType::None || type == BossType::Toxic || type == BossType::Mummy || type == BossType::Farm ||
@@ -183,7 +183,7 @@ void BossModel::OnRaycast() {
     if (BossView* view = View()) view->Blink();
     GameSounds::Play(GameSoundType::BossTouch);
     Jolt(boss_model_detail::TOUCH_VIBRATION_MS, boss_model_detail::TOUCH_SHAKE_SECONDS,
-         boss_model_detail::TOUCH_SHAKE_STRENGTH);
+         boss_model_detail::TOUCH_SHAKE_PIXELS);
     ShowPopupAtBoss(PopupValueType::Damage, DAMAGE_POPUP_VALUE);
     _requestTouches->Change(-1.0);
     if (_requestTouches->CurrentValue() <= 0.0) {
@@ -217,7 +217,7 @@ void BossModel::Die() {
 
     if (view != nullptr) view->SetRagdoll(true);
     Jolt(boss_model_detail::KILL_VIBRATION_MS, boss_model_detail::KILL_SHAKE_SECONDS,
-         boss_model_detail::KILL_SHAKE_STRENGTH);
+         boss_model_detail::KILL_SHAKE_PIXELS);
     OnDestroy.Invoke();
 }
 
@@ -366,12 +366,12 @@ void BossModel::ShowBloodEffect(float scale) {
     effects->Play(GameEffectType::Blood, this, point != nullptr ? point : &view->Transform(), scale);
 }
 
-void BossModel::Jolt(int vibrationMilliseconds, float shakeSeconds, float shakeStrength) {
+void BossModel::Jolt(int vibrationMilliseconds, float shakeSeconds, float shakePixels) {
     // The phone pulses only when the player left vibration on.
     if (EngineServices::Available() && !GameSettings::Instance().IsVibrationOff()) {
         EngineServices::Vibrator().Vibrate(vibrationMilliseconds);
     }
-    if (GameModel* game = GameModel::Instance()) game->ShakeScreen(shakeSeconds, shakeStrength);
+    if (GameCamera* camera = GameCamera::Instance()) camera->Shake(shakeSeconds, shakePixels);
 }
 
 engine::Vector3 BossModel::TargetPosition() const {

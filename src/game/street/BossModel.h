@@ -111,9 +111,9 @@ private:
     void ShowPopupAtBoss(PopupValueType type, double value);
     /// A blood splash of that size at the view's effect point.
     void ShowBloodEffect(float scale);
-    /// A short buzz when the player's touch counts or the boss falls, unless vibration is off.
-    /// The feel of a touch or a kill: the phone's pulse (when vibration is on) and the screen's shake.
-    void Jolt(int vibrationMilliseconds, float shakeSeconds, float shakeStrength);
+    /// The feel of a touch that counts or of the kill: the phone's pulse (unless vibration is off) and the
+    /// street camera's shake.
+    void Jolt(int vibrationMilliseconds, float shakeSeconds, float shakePixels);
     engine::Vector3 TargetPosition() const;
 
     std::shared_ptr<GameProgress> _requestTouches;

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
@@ -18,6 +21,7 @@
 #include "game/core/EngineServices.h"
 #include "game/numbers/GameBalance.h"
 #include "game/street/BossModel.h"
+#include "game/street/GameCamera.h"
 #include "game/street/ModelSelectionCollider.h"
 
 namespace game {
@@ -35,7 +39,10 @@ engine::Color Darkened(engine::Color color, engine::Color by) {
 
 }  // namespace boss_view_detail
 
-BossView::BossView() = default;
+BossView::BossView() {
+    // The health bar is placed after everything has moved in the frame.
+    WantLateUpdate(true);
+}
 
 // A copy keeps the editor values and points at its own parts (the scene remaps the refs afterwards); the run-time
 // binding to a model, the touches and the tweens stay with the original.
@@ -48,6 +55,7 @@ BossView::BossView(const BossView& other)
       _modelSelectionCollider(other._modelSelectionCollider),
       _progressBar(other._progressBar),
       _fillSlider(other._fillSlider),
+      _barPlace(other._barPlace),
       _whiteMaterial(other._whiteMaterial),
       _materialsContainers(other._materialsContainers),
       _shadow(other._shadow),
@@ -67,6 +75,40 @@ void BossView::AddRigidbody(engine::Rigidbody* body) {
 void BossView::SetProgressBar(engine::Slider* bar, engine::Image* fill) {
     _progressBar = bar;
     _fillSlider = fill;
+    if (bar != nullptr) _barPlace = bar->GameObject().Transform().LocalPosition();
+}
+
+void BossView::LateUpdate() {
+    if (!_healthBarShown) return;
+    PlaceHealthBar();
+    if (engine::Slider* bar = _progressBar.Get()) bar->GameObject().SetActive(true);
+}
+
+void BossView::PlaceHealthBar() {
+    engine::Slider* bar = _progressBar.Get();
+    if (bar == nullptr) return;
+    engine::Transform& place = bar->GameObject().Transform();
+    place.SetLocalPosition(_barPlace);
+    const engine::Camera* camera = GameCamera::EngineCam();
+    const engine::RectTransform* rect = bar->GameObject().GetRectTransform();
+    if (camera == nullptr || rect == nullptr) return;
+    place.SetRotation(camera->Transform().Rotation());
+    // How far the bar's edges stand past the band, in screen pixels, measured at its corners.
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (const engine::Vector3& corner : rect->WorldCorners()) {
+        const float y = camera->WorldToScreenPoint(corner).y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    }
+    const engine::Vector2 band = GameCamera::OpenBand();
+    float shift = 0.0f;
+    if (highest > band.y) shift = band.y - highest;
+    if (lowest + shift < band.x) shift = band.x - lowest;
+    if (shift == 0.0f) return;
+    // Moved across the screen at its own depth: the same point seen `shift` pixels lower or higher.
+    const engine::Vector3 centre = camera->WorldToScreenPoint(place.Position());
+    place.SetPosition(camera->ScreenToWorldPoint(engine::Vector3(centre.x, centre.y + shift, centre.z)));
 }
 
 void BossView::AddRenderer(engine::MeshRenderer* renderer) {
@@ -123,7 +165,9 @@ void BossView::ShowHealthBar(const std::shared_ptr<GameProgress>& touches) {
         _touchesSubscription = engine::Event<>::Subscription(_touches->UpdatedEvent, [this] { RefreshHealthBar(); });
     }
     _healthBarShown = true;
-    if (engine::Slider* bar = _progressBar.Get()) bar->GameObject().SetActive(true);
+    // The bar shows once it is placed for the frame: a boss that has just come out is put on its spot
+    // after this, and an unplaced bar would flash under the HUD.
+    if (engine::Slider* bar = _progressBar.Get()) bar->GameObject().SetActive(false);
     RefreshHealthBar();
 }
 

@@ -76,6 +76,7 @@ public:
 
     // ---- What the model asks of it
     /// Shows the health bar bound to `touches` (current over target); it follows the touches until hidden.
+    /// It appears at the end of the frame, placed (see `PlaceHealthBar`).
     void ShowHealthBar(const std::shared_ptr<GameProgress>& touches);
     void HideHealthBar();
     /// Alive: bodies kinematic without gravity, shadow on, animator running. Dead: the rag-doll falls.
@@ -102,9 +103,15 @@ public:
 
 protected:
     void OnTriggerEnter(engine::Component& otherCollider) override;
+    /// The shown health bar is placed for the frame (see `PlaceHealthBar`).
+    void LateUpdate() override;
 
 private:
     void RefreshHealthBar();
+    /// The bar stands over the boss at its authored height, turned to the street camera so its thickness
+    /// reads, and is kept inside the screen's open band: a boss far up the street or close under the
+    /// HUD's top pieces still shows its bar just below them.
+    void PlaceHealthBar();
     void SetFillColor(engine::Color color);
     engine::Color FillColor() const;
     void PaintWhite();
@@ -119,6 +126,8 @@ private:
     engine::Ref<ModelSelectionCollider> _modelSelectionCollider;
     engine::Ref<engine::Slider> _progressBar;
     engine::Ref<engine::Image> _fillSlider;
+    /// The bar's authored place over the boss (local to the view).
+    engine::Vector3 _barPlace;
     engine::Color _whiteMaterial = engine::Color::White();
     std::vector<engine::Ref<engine::MeshRenderer>> _materialsContainers;
     engine::Ref<engine::GameObject> _shadow;

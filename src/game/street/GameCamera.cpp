@@ -15,12 +15,18 @@ namespace game_camera_detail {
 struct GameCameraSlot {
     engine::Ref<GameCamera> rig;
     engine::Ref<engine::Camera> camera;
+    float bandBottom = 0.0f;
+    float bandTop = 0.0f;
 };
 
 GameCameraSlot* Slot() {
     Context* context = Context::TryCurrent();
     return context != nullptr ? &context->Get<GameCameraSlot>() : nullptr;
 }
+
+/// The swings of a camera shake: 50 a second, each turned by up to 50 degrees from straight back.
+constexpr int SHAKE_VIBRATO = 50;
+constexpr float SHAKE_RANDOMNESS = 50.0f;
 
 }  // namespace game_camera_detail
 
@@ -48,6 +54,7 @@ void GameCamera::Awake() {
 
 void GameCamera::OnDestroy() {
     _zoomTween.Kill();
+    _shakeTween.Kill(true);
     game_camera_detail::GameCameraSlot* slot = game_camera_detail::Slot();
     if (slot != nullptr && slot->rig.Get() == this) {
         slot->rig.Reset();
@@ -120,6 +127,69 @@ void GameCamera::TweenSize(float from, float to) {
                          },
                          from, to, seconds)
                      .SetLink([followRef] { return followRef.Get() != nullptr; });
+}
+
+void GameCamera::Shake(float seconds, float strengthPixels) {
+    namespace d = game_camera_detail;
+    engine::FollowCamera* follow = FollowCam();
+    if (follow == nullptr || !EngineServices::Available()) return;
+    // Finishing the running shake puts the camera back on its rest pose before the new one starts.
+    _shakeTween.Kill(true);
+    if (!(seconds > 0.0f) || !(strengthPixels > 0.0f)) return;
+    // Pixels to world units at the lens of the moment: the jolt looks the same at the wide boss lens.
+    const engine::Camera* camera = follow->DrivenCamera();
+    const float screenHeight = camera != nullptr ? camera->ScreenSize().y : 0.0f;
+    if (!(screenHeight > 0.0f)) return;
+    const float strength = strengthPixels * 2.0f * follow->OrthographicSize() / screenHeight;
+    engine::Ref<engine::FollowCamera> followRef(follow);
+    // The swings lie in the screen's plane: along the camera's right and up.
+    _shakeTween =
+        EngineServices::Tweens()
+            .Shake<engine::Vector2>([] { return engine::Vector2{}; },
+                                    [followRef](engine::Vector2 swing) {
+                                        engine::FollowCamera* live = followRef.Get();
+                                        if (live == nullptr) return;
+                                        live->SetShake(live->Rotation() * engine::Vector3(swing.x, swing.y, 0.0f));
+                                    },
+                                    seconds, strength, d::SHAKE_VIBRATO, d::SHAKE_RANDOMNESS, true)
+            .SetLink([followRef] { return followRef.Get() != nullptr; });
+}
+
+engine::Vector3 GameCamera::ShakeOffset() {
+    const GameCamera* rig = Instance();
+    const engine::FollowCamera* follow = rig != nullptr ? rig->FollowCam() : nullptr;
+    return follow != nullptr ? follow->AppliedShake() : engine::Vector3::Zero();
+}
+
+engine::Ray GameCamera::RestRay(engine::Vector2 screenPoint) {
+    const engine::Camera* camera = EngineCam();
+    if (camera == nullptr) return engine::Ray{};
+    engine::Ray ray = camera->ScreenPointToRay(screenPoint);
+    // The shake only moves the camera sideways, so the rest pose's ray is the drawn one moved back.
+    ray.origin = ray.origin - ShakeOffset();
+    return ray;
+}
+
+engine::Vector3 GameCamera::RestScreenPoint(engine::Vector3 worldPoint) {
+    const engine::Camera* camera = EngineCam();
+    if (camera == nullptr) return engine::Vector3::Zero();
+    // Seen from a camera moved by the jolt, a point moved by the same jolt lands where the rest pose shows it.
+    return camera->WorldToScreenPoint(worldPoint + ShakeOffset());
+}
+
+void GameCamera::SetOpenBand(float bottomPixels, float topPixels) {
+    game_camera_detail::GameCameraSlot* slot = game_camera_detail::Slot();
+    if (slot == nullptr) return;
+    slot->bandBottom = bottomPixels;
+    slot->bandTop = topPixels;
+}
+
+engine::Vector2 GameCamera::OpenBand() {
+    const game_camera_detail::GameCameraSlot* slot = game_camera_detail::Slot();
+    const engine::Camera* camera = EngineCam();
+    const float height = camera != nullptr ? camera->ScreenSize().y : 0.0f;
+    if (slot == nullptr || !(slot->bandTop > slot->bandBottom)) return {0.0f, height};
+    return {slot->bandBottom, slot->bandTop};
 }
 
 void GameCamera::VisitRefs(engine::RefVisitor& visitor) {

@@ -26,9 +26,10 @@ bool SceneInteractionModel::IgnoreSceneInteraction() const {
 
 void SceneInteractionModel::RaycastSelection(engine::Vector2 screenPoint, std::vector<engine::RaycastHit>& hits) {
     hits.clear();
-    const engine::Camera* camera = GameCamera::EngineCam();
-    if (camera == nullptr) return;
-    RaycastSelection(*camera, screenPoint, hits);
+    if (GameCamera::EngineCam() == nullptr || !EngineServices::Available()) return;
+    // From the camera's rest pose: a shake of the drawn camera never moves what the finger picks.
+    EngineServices::Physics().RaycastAll(GameCamera::RestRay(screenPoint), RAY_DISTANCE, PhysicsLayers::SELECTION_MASK,
+                                         hits);
 }
 
 void SceneInteractionModel::RaycastSelection(const engine::Camera& camera, engine::Vector2 screenPoint,

@@ -1,17 +1,21 @@
-// Stories of how a boss fight feels: an accepted touch and the kill shake the HUD and pulse the phone,
-// the pulse only while the player leaves vibration on.
+// Stories of how a boss fight feels: an accepted touch and the kill shake the street camera (the HUD
+// stays put) and pulse the phone, the pulse only while the player leaves vibration on.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "apps/undead-avenue-cli/Story.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
 #include "game/numbers/GameProgress.h"
 #include "game/state/GameSettings.h"
 #include "game/street/BossModel.h"
+#include "game/street/GameCamera.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/HUD.h"
 #include "game/ui/screens/HudContainer.h"
@@ -26,15 +30,24 @@ engine::RectTransform* HudRect() {
     return containers.front()->CurrentHud()->GetRectTransform();
 }
 
-/// The farthest the HUD stood from `home` over the recorded frames.
-float FarthestFrom(const std::vector<engine::Vector2>& positions, engine::Vector2 home) {
+/// How far the drawn street camera stands from its rest pose (the follow placement on the car).
+float CameraOffRest() {
+    game::GameCamera* rig = game::GameCamera::Instance();
+    engine::FollowCamera* follow = rig != nullptr ? rig->FollowCam() : nullptr;
+    engine::Camera* camera = game::GameCamera::EngineCam();
+    if (follow == nullptr || camera == nullptr || follow->FollowTarget() == nullptr) return -1.0f;
+    const engine::Vector3 rest = follow->FollowTarget()->Position() + follow->Offset();
+    return (camera->Transform().Position() - rest).Magnitude();
+}
+
+float Farthest(const std::vector<float>& distances) {
     float farthest = 0.0f;
-    for (const engine::Vector2& p : positions)
-        farthest = std::max(farthest, std::hypot(p.x - home.x, p.y - home.y));
+    for (float d : distances)
+        farthest = std::max(farthest, d);
     return farthest;
 }
 
-TEST(BossJoltScenario, ATouchAndTheKillShakeTheHudBackToItsPlaceAndPulseThePhoneOnlyWithVibrationOn) {
+TEST(BossJoltScenario, ATouchAndTheKillShakeTheCameraBackToItsRestPoseAndPulseThePhoneOnlyWithVibrationOn) {
     struct Case {
         const char* name;
         bool vibrationOff;
@@ -48,7 +61,8 @@ TEST(BossJoltScenario, ATouchAndTheKillShakeTheHudBackToItsPlaceAndPulseThePhone
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Vector2 home;
-        std::vector<engine::Vector2> during;
+        std::vector<float> during;
+        bool hudMoved = false;
         bool recording = false;
         std::vector<int> pulsesAfterTouch;
         Story story({
@@ -63,7 +77,7 @@ TEST(BossJoltScenario, ATouchAndTheKillShakeTheHudBackToItsPlaceAndPulseThePhone
              }},
             {"touch",
              [&](Story& s) {
-                 EXPECT_EQ(HudRect()->AnchoredPosition(), home) << "the HUD stands still before the touch";
+                 EXPECT_EQ(CameraOffRest(), 0.0f) << "the camera rests before the touch";
                  s.Model().Boss()->OnRaycast();
                  ASSERT_DOUBLE_EQ(s.Model().Boss()->TouchesLeft(), s.Model().Boss()->TouchesTarget() - 1.0)
                      << "the touch was taken";
@@ -72,8 +86,10 @@ TEST(BossJoltScenario, ATouchAndTheKillShakeTheHudBackToItsPlaceAndPulseThePhone
              }},
             {"kill",
              [&](Story& s) {
-                 EXPECT_GT(FarthestFrom(during, home), 1.0f) << "the touch shook the HUD";
-                 EXPECT_EQ(HudRect()->AnchoredPosition(), home) << "the touch's shake ended where it started";
+                 const float touchJolt = Farthest(during);
+                 EXPECT_GT(touchJolt, 0.02f) << "the touch shook the camera";
+                 EXPECT_LT(touchJolt, 0.5f) << "a touch's shake is a tick";
+                 EXPECT_EQ(CameraOffRest(), 0.0f) << "the touch's shake ended on the rest pose";
                  during.clear();
                  game::BossModel* boss = s.Model().Boss();
                  ASSERT_TRUE(boss->Touchable());
@@ -84,15 +100,18 @@ TEST(BossJoltScenario, ATouchAndTheKillShakeTheHudBackToItsPlaceAndPulseThePhone
              }},
             {"after-kill",
              [&](Story&) {
-                 EXPECT_GT(FarthestFrom(during, home), 10.0f) << "the kill shook the HUD, harder than a touch";
-                 EXPECT_EQ(HudRect()->AnchoredPosition(), home) << "the kill's shake ended where it started";
+                 EXPECT_GT(Farthest(during), 0.15f) << "the kill shook the camera, harder than a touch";
+                 EXPECT_EQ(CameraOffRest(), 0.0f) << "the kill's shake ended on the rest pose";
              }},
         });
         story.EveryFrame([&](Story&) {
-            if (recording && HudRect() != nullptr) during.push_back(HudRect()->AnchoredPosition());
+            if (!recording) return;
+            during.push_back(CameraOffRest());
+            if (HudRect() != nullptr && !(HudRect()->AnchoredPosition() == home)) hudMoved = true;
         });
         ASSERT_TRUE(story.Play("boss-jolt"));
         EXPECT_EQ(pulsesAfterTouch, c.touchPulses);
+        EXPECT_FALSE(hudMoved) << "the HUD never shakes: the street does";
         EXPECT_EQ(story.Errors(), 0u) << story.LogText();
     }
 }

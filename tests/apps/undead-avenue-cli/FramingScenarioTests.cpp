@@ -171,7 +171,9 @@ struct StreetCase {
 
 TEST(FramingScenario, ZombiesAndTheBossFightInTheOpenBandOnEveryStreetAndPhone) {
     const std::map<std::string, Band> bands = BandsOfEveryDevice();
-    const std::string toNextStreet = "key S\nwait 1\nclick MapWindowButton\nwait 1\nclick NextLevelButton\nwait 2\n";
+    // A street bought is welcomed by the new-street window; the player continues from it.
+    const std::string toNextStreet =
+        "key S\nwait 1\nclick MapWindowButton\nwait 1\nclick NextLevelButton\nwait 2\nclick ContinueButton\nwait 1\n";
     const std::string loaded = "frames 16\nwait 2\n";
     const StreetCase streets[] = {{1, ""}, {2, loaded + toNextStreet}, {3, loaded + toNextStreet + toNextStreet}};
     for (const StreetCase& street : streets) {

@@ -1,4 +1,4 @@
-// A street bought on the map is cheered on with a toast over the new street.
+// A street bought on the map is celebrated with the new-street window over the new street, not a toast.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "apps/undead-avenue-cli/Story.h"
+#include "engine/ui/Text.h"
+#include "game/street/MapModel.h"
+#include "game/street/MapView.h"
 #include "game/texts/Localization.h"
+#include "game/ui/framework/BaseWindow.h"
 #include "game/ui/framework/GameUI.h"
-#include "game/ui/screens/MapWindow.h"
 #include "game/ui/screens/MessageContainer.h"
 #include "game/ui/screens/MessageUI.h"
+#include "game/ui/screens/NewStreetWindow.h"
 
 namespace street_cheer_scenario_test {
 
@@ -27,26 +31,42 @@ std::vector<std::string> Toasts() {
     return texts;
 }
 
-TEST(StreetCheerScenario, BuyingTheNextStreetOnTheMapShowsANewStreetToast) {
-    std::vector<std::string> before;
-    std::vector<std::string> after;
+bool WelcomeOpen() {
+    for (const game::NewStreetWindow* window : game::GameUI::GetAll<game::NewStreetWindow>()) {
+        if (window->IsOpened()) return true;
+    }
+    return false;
+}
+
+TEST(StreetCheerScenario, BuyingTheNextStreetOnTheMapOpensTheNewStreetWindowOverTheNewStreet) {
+    bool openBefore = false;
+    std::vector<std::string> toasts;
     std::string cheer;
     Story story({
         {"changed",
          [&](Story& s) {
              EXPECT_EQ(s.Model().Region(), 2) << "the street was bought";
-             after = Toasts();
-             cheer = game::Localization::Localized(game::MapWindow::NEW_STREET_KEY);
+             EXPECT_EQ(s.Model().GetMapModel()->View()->Id(), 2);
+             EXPECT_TRUE(WelcomeOpen());
+             toasts = Toasts();
+             cheer = game::Localization::Localized("new_street");
+         }},
+        {"driven",
+         [&](Story&) {
+             const game::NewStreetWindow* welcome = game::GameUI::Get<game::NewStreetWindow>();
+             EXPECT_EQ(game::BaseWindow::TopWindow(), welcome) << "the welcome waits for the player's continue";
+             EXPECT_EQ(welcome->_title->GetText(), game::Localization::Localized("new_street"));
          }},
     });
     story.EveryFrame([&](Story&) {
         const game::GameModel* model = game::GameModel::Instance();
-        if (model != nullptr && model->Region() == 1 && game::GameUI::IsInitialized()) before = Toasts();
+        if (model != nullptr && model->Region() == 1 && game::GameUI::IsInitialized() && WelcomeOpen())
+            openBefore = true;
     });
     ASSERT_TRUE(story.Play("street-change", "frames 16\nwait 1\n"));
+    EXPECT_FALSE(openBefore) << "no welcome before the purchase";
     ASSERT_FALSE(cheer.empty());
-    EXPECT_EQ(std::count(before.begin(), before.end(), cheer), 0) << "no cheer before the purchase";
-    EXPECT_EQ(std::count(after.begin(), after.end(), cheer), 1) << ::testing::PrintToString(after);
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), cheer), 0) << "the window says it, no toast doubles it";
     EXPECT_EQ(story.Errors(), 0u) << story.LogText();
 }
 

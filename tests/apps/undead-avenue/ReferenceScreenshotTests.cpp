@@ -27,7 +27,7 @@ namespace reference_screenshot_test {
 namespace fs = std::filesystem;
 
 /// Every screen that has a reference picture; the list in screens.txt must name exactly these.
-const std::vector<std::string> SCREENS = {"boot", "street", "items", "map", "offline"};
+const std::vector<std::string> SCREENS = {"boot", "street", "items", "map", "offline", "boss", "items2"};
 
 constexpr int REFERENCE_WIDTH = 540;
 constexpr int REFERENCE_HEIGHT = 960;
@@ -172,6 +172,9 @@ TEST_P(ReferenceScreenshot, TheScreenLooksLikeItsReferencePicture) {
     // The runs of this screen one after another on one save, as scripts/update-screenshots plays them.
     const Scratch scratch(screen);
     const std::string png = scratch.File("frame.png");
+    // A screen that starts from a saved game finds it in its data folder, as the player's own save.
+    const fs::path saved = ScreensFolder() / (screen + ".prefs.json");
+    if (fs::is_regular_file(saved)) fs::copy_file(saved, fs::path(scratch.DataDir()) / "prefs.json");
     int played = 0;
     for (const ScreenRun& run : *runs) {
         if (run.name != screen) continue;

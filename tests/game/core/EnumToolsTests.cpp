@@ -71,9 +71,9 @@ TEST(EnumTools, ParameterTypesAreNumberedWithoutGapsFromNoneToSoldierLevelPrice)
 
 TEST(EnumTools, ValuesComeInAscendingOrderAndCanLeaveOutTheZeroMember) {
     const std::vector<GameFlag> flags = EnumTools::GetValues<GameFlag>(true);
-    ASSERT_EQ(flags.size(), 16u);
+    ASSERT_EQ(flags.size(), 18u);
     EXPECT_EQ(flags.front(), GameFlag::TutorialFinished);
-    EXPECT_EQ(flags.back(), GameFlag::FirstReward);
+    EXPECT_EQ(flags.back(), GameFlag::FourthStreetWelcomed);
     EXPECT_EQ(EnumTools::GetValues<GameFlag>(false).front(), GameFlag::None);
     // The zero member of the languages is Ru, not None: leaving out "the default" means leaving out 0.
     EXPECT_EQ(EnumTools::GetValues<Language>(false),

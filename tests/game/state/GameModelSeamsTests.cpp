@@ -91,7 +91,6 @@ public:
     void ShowProgress(std::shared_ptr<game::GameProgress>) override {
         _journal.lines.push_back("screens.ShowProgress");
     }
-    void Shake(float, float) override { _journal.lines.push_back("screens.Shake"); }
     void SetAttackVignette(bool on) override {
         _journal.lines.push_back(std::string("screens.Vignette ") + (on ? "on" : "off"));
     }

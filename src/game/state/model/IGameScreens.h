@@ -27,8 +27,6 @@ public:
     virtual void RefreshStore() = 0;
     virtual void RefreshStreetPicture() = 0;
     virtual void ShowProgress(std::shared_ptr<GameProgress> progress) = 0;
-    /// Shakes the HUD for `seconds`, at most `strength` reference pixels off its place.
-    virtual void Shake(float seconds, float strength) = 0;
     virtual void SetAttackVignette(bool on) = 0;
     virtual void ShowDailyAdStatus() = 0;
 

@@ -72,10 +72,6 @@ void GameModelScreens::ShowProgress(std::shared_ptr<GameProgress> progress) {
     if (HUD* hud = d::HudToRefresh()) hud->SetProgress(std::move(progress));
 }
 
-void GameModelScreens::Shake(float seconds, float strength) {
-    if (HUD* hud = d::HudToRefresh()) hud->Shake(seconds, strength);
-}
-
 void GameModelScreens::SetAttackVignette(bool on) {
     if (HUD* hud = d::HudToRefresh()) hud->SetAttackVignette(on);
 }

@@ -22,7 +22,6 @@ public:
     void RefreshStore() override;
     void RefreshStreetPicture() override;
     void ShowProgress(std::shared_ptr<GameProgress> progress) override;
-    void Shake(float seconds, float strength) override;
     void SetAttackVignette(bool on) override;
     void ShowDailyAdStatus() override;
     bool OfflineWindow(double seconds, StartWindow& window) override;

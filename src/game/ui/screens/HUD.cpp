@@ -1,16 +1,18 @@
 #include "game/ui/screens/HUD.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Rect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTweens.h"
-#include "game/core/EngineServices.h"
 #include "game/core/Models.h"
 #include "game/numbers/GameParam.h"
 #include "game/numbers/GameProgress.h"
 #include "game/state/GameModel.h"
+#include "game/street/GameCamera.h"
 #include "game/street/GameResources.h"
 #include "game/street/SceneInteractionModel.h"
 #include "game/ui/framework/BaseButton.h"
@@ -120,6 +122,40 @@ void HUD::ShowGameplayElements(const std::vector<GamePlayElement>& elements) {
     BaseHud::ShowGameplayElements(shown);
 }
 
+void HUD::UpdateMe(float deltaTime) {
+    BaseHud::UpdateMe(deltaTime);
+    PublishOpenBand();
+}
+
+void HUD::PublishOpenBand() {
+    // The pieces that sit along the top (counters, gear, street picture, street bar) and the bottom bar, as
+    // they are laid out on this phone; a piece switched off covers nothing.
+    const engine::RectTransform* top[] = {
+        PieceRect(GamePlayElement::SoftCurrency), PieceRect(GamePlayElement::HardCurrency),
+        PieceRect(GamePlayElement::SettingsButton), PieceRect(GamePlayElement::Progression),
+        _mapWindowButton.Get() != nullptr ? _mapWindowButton->GetRectTransform() : nullptr};
+    const engine::RectTransform* bottom = PieceRect(GamePlayElement::BottomButtons);
+    const engine::RectTransform* screen = GetRectTransform();
+    if (screen == nullptr) return;
+    const engine::Rect whole = screen->WorldRect();
+    float bandTop = whole.y + whole.height;
+    for (const engine::RectTransform* piece : top) {
+        if (piece != nullptr && piece->GameObject().ActiveInHierarchy())
+            bandTop = std::min(bandTop, piece->WorldRect().y);
+    }
+    float bandBottom = whole.y;
+    if (bottom != nullptr && bottom->GameObject().ActiveInHierarchy()) {
+        const engine::Rect bar = bottom->WorldRect();
+        bandBottom = std::max(bandBottom, bar.y + bar.height);
+    }
+    GameCamera::SetOpenBand(bandBottom, bandTop);
+}
+
+const engine::RectTransform* HUD::PieceRect(GamePlayElement element) {
+    BaseUIBehaviour* piece = GetGameplayElement(element);
+    return piece != nullptr ? piece->GetRectTransform() : nullptr;
+}
+
 void HUD::SetPieceActive(GamePlayElement element, bool active) {
     if (BaseUIBehaviour* piece = GetGameplayElement(element)) piece->GameObject().SetActive(active);
 }
@@ -156,17 +192,6 @@ void HUD::SetAttackVignette(bool value) {
         color.a = 0.0f;
         vignette->SetColor(color);
     }
-}
-
-void HUD::Shake(float seconds, float strength) {
-    engine::RectTransform* rect = GetRectTransform();
-    if (rect == nullptr || !EngineServices::Available()) return;
-    engine::Tweener& tweens = EngineServices::Tweens();
-    // Finishing the running shake puts the HUD home before the new one reads where it starts.
-    _shake.Kill(true);
-    // The swings come from the tweener's own stream: a shake is a look and never draws on the game's.
-    _shake = engine::UiTweens::ShakeAnchoredPosition(tweens, *rect, seconds, strength, SHAKE_VIBRATO, SHAKE_RANDOMNESS,
-                                                     true);
 }
 
 bool HUD::AttackVignetteOn() const {

@@ -6,13 +6,13 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
 #include "game/core/GameFlag.h"
 #include "game/ui/screens/BaseHud.h"
 
 namespace engine {
 class Animation;
 class Image;
+class RectTransform;
 struct Sprite;
 }  // namespace engine
 
@@ -39,9 +39,6 @@ public:
     static constexpr const char* VIGNETTE_CLIP = "Attack";
     /// The label of the button that opens the items window.
     static constexpr const char* STORE_BUTTON_KEY = "upgrade";
-    /// Swings a second of a HUD shake, and how far (degrees) each swing turns from straight back and forth.
-    static constexpr int SHAKE_VIBRATO = 30;
-    static constexpr float SHAKE_RANDOMNESS = 60.0f;
 
     HUD() = default;
     /// Copies the editor values; bindings and listeners belong to the running game.
@@ -75,16 +72,15 @@ public:
     void UpdateLocalization() override;
     /// The daily ad status piece is never shown by this HUD.
     void ShowGameplayElements(const std::vector<GamePlayElement>& elements) override;
+    /// The timed pieces, then the street camera is told the open band the HUD leaves between its top
+    /// pieces and its bottom buttons.
+    void UpdateMe(float deltaTime) override;
 
     /// A change of an unlock flag, set or cleared: the matching piece is switched on.
     void OnFlagChanged(GameFlag flag);
     /// On: the vignette pulses; off: it stops and turns clear.
     void SetAttackVignette(bool value);
     bool AttackVignetteOn() const;
-    /// Shakes the whole HUD about its place for `seconds`, swings fading out, and puts it back exactly there
-    /// at the end; a shake still running is first finished, so shakes never drift.
-    void Shake(float seconds, float strength);
-    bool Shaking() const { return _shake.IsActive(); }
     /// The street picture becomes the sprite named after the current street ("1", "2", …).
     void ChangeCurrentLocationImage();
     void UpdateChallengeImage(std::shared_ptr<const engine::Sprite> sprite);
@@ -108,8 +104,9 @@ private:
     void OpenMapWindow();
     void OpenSettingsWindow();
     void SetPieceActive(GamePlayElement element, bool active);
+    void PublishOpenBand();
+    const engine::RectTransform* PieceRect(GamePlayElement element);
 
-    engine::Tween _shake;
     std::shared_ptr<GameParam> _softParam;
     std::shared_ptr<GameParam> _hardParam;
     engine::Event<GameFlag, bool>::Subscription _flagsSubscription;

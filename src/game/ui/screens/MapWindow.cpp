@@ -13,7 +13,7 @@
 #include "game/ui/screens/GamePlayElement.h"
 #include "game/ui/screens/MapElement.h"
 #include "game/ui/screens/MapNextLevelUI.h"
-#include "game/ui/screens/MessageContainer.h"
+#include "game/ui/screens/NewStreetWindow.h"
 
 namespace game {
 
@@ -129,10 +129,10 @@ void MapWindow::LoadNextLevel() {
     const std::int32_t before = _game->Region();
     _game->LoadNextLocation();
     const std::int32_t reached = _game->Region();
-    // A street bought is cheered on: a toast says it over the new street.
+    // A street bought is celebrated once it is laid out: the new-street window grows in over it and gives
+    // the street's gifts.
     if (reached > before) {
-        for (MessageContainer* messages : GameUI::GetAll<MessageContainer>())
-            messages->Show(Localization::Localized(NEW_STREET_KEY));
+        if (NewStreetWindow* welcome = GameUI::Get<NewStreetWindow>()) welcome->Open();
     }
     if (reached >= 0 && static_cast<std::size_t>(reached) < _mapElements.size())
         PlaceButtonOn(static_cast<std::size_t>(reached));

@@ -35,8 +35,6 @@ public:
     static constexpr const char* TITLE_KEY = "Map";
     /// The button's line for the next street; "##" takes the street's name.
     static constexpr const char* GO_TO_KEY = "Go to ##";
-    /// The toast of a street bought.
-    static constexpr const char* NEW_STREET_KEY = "new_street";
 
     MapWindow() = default;
     /// Copies the editor values; the button's listener belongs to the running game.

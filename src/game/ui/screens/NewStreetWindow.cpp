@@ -6,9 +6,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameFlag.h"
 #include "game/numbers/Reward.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSave.h"
 #include "game/street/GameResources.h"
 #include "game/texts/Localization.h"
 #include "game/ui/framework/BaseButton.h"
@@ -19,10 +19,6 @@
 namespace game {
 
 namespace new_street_detail {
-
-/// The unlock flag that remembers the street-2 crystals were paid, so reopening the window there (the
-/// street change from the go-to window stays on the same street) pays nothing more.
-constexpr GameFlag STREET_TWO_GIFT_PAID = GameFlag::FirstReward;
 
 void SetLocalized(const engine::Ref<engine::Text>& text, std::string_view token) {
     if (engine::Text* label = text.Get()) label->SetText(Localization::Localized(token));
@@ -38,23 +34,41 @@ void NewStreetWindow::Init() {
 }
 
 BaseWindow* NewStreetWindow::Open() {
-    namespace d = new_street_detail;
     if (_game == nullptr) _game = GameModel::Instance();
     const std::int32_t street = _game != nullptr ? _game->Region() : 1;
     _paidHard = 0.0;
+    // The flag is set before anything is given, so a gift can never be handed out twice.
+    const GameFlag once = WelcomeFlagOf(street);
+    const bool give = _game != nullptr && once != GameFlag::None && !_game->Flags.Has(once);
+    if (give) _game->Flags.Set(once);
     if (street == 2) {
         if (engine::Text* boxes = _boxesText.Get())
             boxes->SetText("x" + std::to_string(static_cast<int>(STREET_TWO_HARD)));
-        if (_game != nullptr && !_game->Flags.Has(d::STREET_TWO_GIFT_PAID)) {
-            _game->Flags.Set(d::STREET_TWO_GIFT_PAID);
+        if (give) {
             _game->ClaimReward(RewardType::Hard, STREET_TWO_HARD, 0);
             _paidHard = STREET_TWO_HARD;
         }
         if (engine::Image* image = _image.Get()) image->SetSprite(GameResources::GetSprite("crystals"));
     }
     WriteIncome();
-    RunNewStreetBoost();
-    return BaseWindow::Open();
+    if (give) RunNewStreetBoost();
+    BaseWindow* opened = BaseWindow::Open();
+    // What was given is kept at once: a game closed before the next autosave must not lose it.
+    if (give) GameSave::Save();
+    return opened;
+}
+
+GameFlag NewStreetWindow::WelcomeFlagOf(std::int32_t street) {
+    switch (street) {
+        case 2:
+            return GameFlag::FirstReward;
+        case 3:
+            return GameFlag::ThirdStreetWelcomed;
+        case 4:
+            return GameFlag::FourthStreetWelcomed;
+        default:
+            return GameFlag::None;
+    }
 }
 
 void NewStreetWindow::UpdateLocalization() {
@@ -89,7 +103,9 @@ void NewStreetWindow::OnPressedContinue() {
         bubbles->Show(BubbleTypes::Hard, _paidHard, engine::Vector2{from.x, from.y});
 }
 
-void NewStreetWindow::RunNewStreetBoost() {}
+void NewStreetWindow::RunNewStreetBoost() {
+    BoostRequested.Invoke(NEW_STREET_BOOST_ID);
+}
 
 void NewStreetWindow::VisitRefs(engine::RefVisitor& visitor) {
     BaseWindow::VisitRefs(visitor);

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/core/GameFlag.h"
 #include "game/ui/framework/BaseWindow.h"
 
 namespace engine {
@@ -18,9 +20,11 @@ class GameModel;
 /// The welcome to a new street: the income multiplier the player got and the street's gift (15 crystals
 /// on street 2), flown to the counters when the player continues.
 ///
-/// Made from its template on the first `GameUI::Get<NewStreetWindow>()`; the game model opens it after a
-/// street change from the go-to-new-street window. The street-2 crystals are paid once per game (an unlock
-/// flag remembers it), however often the window opens there. Children the runner clicks:
+/// Made from its template on the first `GameUI::Get<NewStreetWindow>()`; the map window opens it once a
+/// street bought there is laid out, and the game model after a street change from the go-to-new-street
+/// window. It grows in with the windows' opening motion. A street's gifts (the crystals, the welcome
+/// boost) are given once per game: a saved unlock flag per street remembers it, so a reload or a second
+/// opening on the same street shows the window and gives nothing. Children the runner clicks:
 /// `NewStreetWindow/ContinueButton`.
 class NewStreetWindow final : public engine::ComponentOf<NewStreetWindow, BaseWindow> {
 public:
@@ -44,7 +48,8 @@ public:
 
     /// Wires the continue button and writes the texts, then the window `Init`.
     void Init() override;
-    /// Pays the street's gift, writes the income line, runs the new-street boost, then the window `Open`.
+    /// Gives the street's gifts unless they were given before (the crystals, the welcome boost), writes the
+    /// income line, then the window `Open`; a gift given is saved at once.
     BaseWindow* Open() override;
     void UpdateLocalization() override;
     /// Closes and flies the gift's bubbles from the continue button.
@@ -54,10 +59,18 @@ public:
 
     BaseButton* Button() const { return _continueButton.Get(); }
 
+    /// The saved flag that remembers a street's welcome gifts were given; `None` for a street without them
+    /// (the first, and those past the authored ones).
+    static GameFlag WelcomeFlagOf(std::int32_t street);
+
+    /// The welcome boost asked for (its balance id), once per street. Boosts are not in the game yet, so
+    /// nothing listens; the boosts will run it from here.
+    engine::Event<std::int32_t> BoostRequested;
+
     void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
-    /// Boosts arrive later; the new-street boost is asked for here and does nothing yet.
+    /// Asks for the welcome boost (`BoostRequested`).
     void RunNewStreetBoost();
     /// The income line: the cash title in the current language and the street's multiplier.
     void WriteIncome();
