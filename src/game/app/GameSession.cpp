@@ -5,6 +5,7 @@
 #include "game/core/Models.h"
 #include "game/core/Random.h"
 #include "game/core/SingletonAsset.h"
+#include "game/street/BossContainer.h"
 #include "game/texts/LocalizationsContainer.h"
 
 namespace game {
@@ -13,6 +14,7 @@ GameSession::GameSession(engine::Engine& engine, Options options, const std::fun
     : _engine(engine), _context(&engine) {
     ContextScope scope(_context);
     Random::Seed(options.seed);
+    BossContainer::RegisterWithSave();
     RegisterJsonAsset<LocalizationsContainer>(engine.Assets());
     LocalizationsContainer::SetProvider([] { return SingletonAsset<LocalizationsContainer>::Instance(); });
     MainGame::SetDeveloperKeys(options.developerKeys);

@@ -11,10 +11,16 @@ std::shared_ptr<ISavedBosses> MakeForSave() {
     return std::make_shared<BossContainer>();
 }
 
-// The save reads boss texts into containers made here, whichever part of the game reads a save first.
+// The save reads boss texts into containers made here, whichever part of the game reads a save first. The
+// session registers it again by name, so a program whose linker would drop an unreferenced file still reads
+// its bosses.
 const bool MAKER_SET = (ISavedBosses::SetMaker(&MakeForSave), true);
 
 }  // namespace boss_container_detail
+
+void BossContainer::RegisterWithSave() {
+    ISavedBosses::SetMaker(&boss_container_detail::MakeForSave);
+}
 
 BaseModel* BossContainer::Init() {
     Pool::Spawn<BossView>(1, [](const BossView& view) { return view.Type() == BossType::Toxic; });

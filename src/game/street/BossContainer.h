@@ -24,6 +24,8 @@ public:
     void ReadSaved(const engine::JsonValue& json, const engine::JsonReadOptions& options) override;
     /// As `CopyFrom`; a saved part of another kind is ignored.
     void CopyFromSaved(const ISavedBosses& saved) override;
+    /// Tells the save how a fresh boss container is made (done by the session; repeating it is harmless).
+    static void RegisterWithSave();
 
     template <class V>
     void Visit(V& v) {
