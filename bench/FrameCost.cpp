@@ -79,7 +79,8 @@ std::int64_t CallgrindTotal(const std::string& file) {
 class CallgrindChild {
 public:
     CallgrindChild(const std::string& street, int frames) {
-        _out = (std::filesystem::temp_directory_path() / "ua-frame-cost-").string() + std::to_string(::getpid()) + "-" + street + ".callgrind";
+        _out = (std::filesystem::temp_directory_path() / "ua-frame-cost-").string() + std::to_string(::getpid()) + "-" +
+               street + ".callgrind";
         _log = _out + ".log";
         const std::string command = "valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file='" + _out +
                                     "' --log-file='" + _log + "' '" + SelfPath() + "' --street " + street +
@@ -138,7 +139,8 @@ void Print(const std::string& street, int frames, const Figures& figures) {
 }
 
 int Usage(const char* problem) {
-    std::fprintf(stderr, "ua_frame_cost: %s\nusage: ua_frame_cost [--street idle|firing|both] [--frames N] [--callgrind]\n",
+    std::fprintf(stderr,
+                 "ua_frame_cost: %s\nusage: ua_frame_cost [--street idle|firing|both] [--frames N] [--callgrind]\n",
                  problem);
     return 2;
 }
