@@ -1,6 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "backends/headless/HeadlessBackend.h"
 #include "content/Catalogue.h"
@@ -65,5 +72,68 @@ void BM_BootToFinished_Baseline(benchmark::State& state) {
         state.SetIterationTime(16.0 / 60.0);
 }
 BENCHMARK(BM_BootToFinished_Baseline)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Frames the boot of `BM_BootToFinished` runs until the loader is Finished.
+int FramesToFinished() {
+    engine::CapturingLogSink log;
+    engine::ScopedLogSink logScope(log);
+    engine::MemoryPreferenceMedium medium;
+    engine::PreferenceStore prefs(medium);
+    engine::Engine engine;
+    engine.SetPrefs(&prefs);
+    engine.Assets().SetAssetsRoot("assets");
+    headless::HeadlessBackend backend(60, engine::DateTime{2025, 1, 1, 12, 0, 0.0});
+    game::GameSession session(engine, {}, [&] {
+        content::RegisterCatalogue();
+        content::BuildMainScene(engine.GetScene());
+    });
+    int frames = 0;
+    while (session.Loader()->State() != game::LoaderState::Finished) {
+        session.RunFrame(backend.NextFrame({}));
+        ++frames;
+    }
+    return frames;
+}
+
+// The whole process: the headless runner (built beside this program) started on an empty data folder, booted
+// through the frames the loader takes to Finished, and gone, timed from the spawn to its exit. A new data folder
+// each time, so every run is a first start.
+void BM_BootProcess(benchmark::State& state) {
+    const std::string frames = std::to_string(FramesToFinished());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ua-boot-bench-" + std::to_string(::getpid()));
+    const std::string data = folder.string();
+    std::vector<std::string> args = {"./undead-avenue-cli", "sim",        "--quiet", "--seed",   "1",   "--now",
+                                     "2025-01-01T12:00:00", "--data-dir", data,      "--frames", frames};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        state.ResumeTiming();
+        pid_t child = 0;
+        if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start ./undead-avenue-cli");
+            break;
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the runner did not boot and exit cleanly");
+            break;
+        }
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["frames"] = std::stod(frames);
+}
+BENCHMARK(BM_BootProcess)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_BootProcess_Baseline(benchmark::State& state) {
+    for (auto _ : state)
+        state.SetIterationTime(16.0 / 60.0);
+}
+BENCHMARK(BM_BootProcess_Baseline)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

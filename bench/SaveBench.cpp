@@ -1,6 +1,9 @@
 // The save: one save of a mid-game state (building the snapshot and writing the preference file atomically), and a
 // start of the game that reads a mid-game save.
 //
+// A third case, one save without the disk (the snapshot and the texts only), is measured against its goal alone
+// (the goals table of scripts/bench).
+//
 // Baselines: a save is measured against the atomic write alone of the same preferences, which every save pays
 // whatever the snapshot costs, so the ratio is what building the snapshot adds on top of the disk. A start with a
 // save is measured against a first start with none, so the ratio is what reading and applying the save adds.
@@ -9,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -18,7 +22,9 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FilePreferenceMedium.h"
+#include "engine/storage/IPreferenceMedium.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
+#include "engine/storage/PreferenceFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/app/GameSession.h"
 #include "game/app/LoaderModel.h"
@@ -93,6 +99,38 @@ void BM_SaveMidGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveMidGame)->Unit(benchmark::kMicrosecond);
+
+// Where the save's text goes without a disk: each flush makes the preference file's whole text, as the file
+// medium writes it, and keeps it.
+class TextOnlyMedium final : public engine::IPreferenceMedium {
+public:
+    engine::PreferenceLoad Load() override { return {}; }
+    bool Store(const engine::PreferenceEntries& entries, std::string&) override {
+        _text = engine::PreferenceFile::Text(entries);
+        benchmark::DoNotOptimize(_text.data());
+        return true;
+    }
+    std::vector<engine::PreferenceBackup> LoadBackups() override { return {}; }
+    bool StoreBackup(const engine::PreferenceEntries&, const engine::BackupCheck&, std::string&) override {
+        return true;
+    }
+
+private:
+    std::string _text;
+};
+
+// The CPU a save of the mid-game state costs without the disk: the snapshot built from the models, its text,
+// and the preference file's text around it.
+void BM_SaveMidGameText(benchmark::State& state) {
+    TextOnlyMedium medium;
+    BenchGame game(medium);
+    PlayToMidGame(game);
+    game::ContextScope scope(game.Context());
+    for (auto _ : state) {
+        if (!game::GameSave::Save()) state.SkipWithError("the save was refused");
+    }
+}
+BENCHMARK(BM_SaveMidGameText)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveMidGame_Baseline(benchmark::State& state) {
     DataFolder folder;
