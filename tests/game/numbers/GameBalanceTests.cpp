@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BalanceFixture.h"
+#include "engine/storage/JsonRecord.h"
 #include "game/core/TestContext.h"
 #include "game/numbers/GameParam.h"
 
@@ -17,7 +18,7 @@ using game::GameParamType;
 TEST(GameBalance, MembersAreWrittenInDeclarationOrderUnderTheirExactNames) {
     GameBalance balance;
     game_test::FieldNameRecorder names;
-    balance.Visit(names);
+    engine::VisitRecord(balance, names);
     ASSERT_EQ(names.names.size(), 96u);
     EXPECT_EQ(names.names.front(), "FastBuy");
     EXPECT_EQ(names.names[9], "LevelParams");

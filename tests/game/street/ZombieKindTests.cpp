@@ -9,6 +9,7 @@
 #include "game/HeadlessGame.h"
 #include "game/core/Context.h"
 #include "game/core/EnumTools.h"
+#include "game/core/Models.h"
 #include "game/numbers/GameBalance.h"
 #include "game/state/GameModel.h"
 #include "game/street/GameResources.h"

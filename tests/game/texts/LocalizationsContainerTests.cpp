@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/JsonRecord.h"
 #include "game/core/TestContext.h"
 
 namespace localizations_container_tests {
@@ -101,7 +102,7 @@ TEST(LocalizationsContainer, ImportWarnsAboutRepeatedTokensAndLeavesThemAsTheyAr
 TEST(LocalizationsContainer, ItPersistsItsThreeListsAndEachEntrysFields) {
     LocalizationsContainer container;
     game_test::FieldNameRecorder lists;
-    container.Visit(lists);
+    engine::VisitRecord(container, lists);
     EXPECT_EQ(lists.names, (std::vector<std::string>{"Localization", "Exp", "Tutorial"}));
     LocalizationData entry;
     game_test::FieldNameRecorder fields;
