@@ -40,25 +40,6 @@ engine::Color Darkened(engine::Color color, engine::Color by) {
 
 BossView::BossView() = default;
 
-// A copy keeps the editor values and points at its own parts (the scene remaps the refs afterwards); the run-time
-// binding to a model, the touches and the tweens stay with the original.
-BossView::BossView(const BossView& other)
-    : ComponentOf(other),
-      _bossType(other._bossType),
-      _allRigidbodies(other._allRigidbodies),
-      _animator(other._animator),
-      _effectPoint(other._effectPoint),
-      _modelSelectionCollider(other._modelSelectionCollider),
-      _progressBar(other._progressBar),
-      _fillSlider(other._fillSlider),
-      _whiteMaterial(other._whiteMaterial),
-      _materialsContainers(other._materialsContainers),
-      _shadow(other._shadow),
-      _contactTrigger(other._contactTrigger),
-      _deathColor(other._deathColor),
-      _startColor(other._startColor),
-      _authoredMaterials(other._authoredMaterials) {}
-
 BossView::~BossView() {
     KillTweens();
 }
@@ -267,19 +248,6 @@ void BossView::OnTriggerEnter(engine::Component& otherCollider) {
         !Context::Current().Engine().Physics().InContact(*contact, *other))
         return;
     model->OnContact(otherCollider);
-}
-
-void BossView::VisitRefs(engine::RefVisitor& visitor) {
-    ViewWithModel<BossModel>::VisitRefs(visitor);
-    visitor(_allRigidbodies);
-    visitor(_effectPoint);
-    visitor(_modelSelectionCollider);
-    visitor(_progressBar);
-    visitor(_fillSlider);
-    visitor(_animator);
-    visitor(_materialsContainers);
-    visitor(_shadow);
-    visitor(_contactTrigger);
 }
 
 void BossView::SetAnimator(engine::Animator* animator) {

@@ -24,9 +24,6 @@ GameCameraSlot* Slot() {
 
 }  // namespace game_camera_detail
 
-GameCamera::GameCamera(const GameCamera& other)
-    : engine::ComponentOf<GameCamera, BaseBehaviour>(other), _size(other._size), _followCamera(other._followCamera) {}
-
 GameCamera* GameCamera::Instance() {
     game_camera_detail::GameCameraSlot* slot = game_camera_detail::Slot();
     return slot != nullptr ? slot->rig.Get() : nullptr;
@@ -122,10 +119,6 @@ void GameCamera::TweenSize(float from, float to) {
                          },
                          from, to, seconds)
                      .SetLink([followRef] { return followRef.Get() != nullptr; });
-}
-
-void GameCamera::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_followCamera);
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/FollowCamera.h"
 #include "engine/tween/Tween.h"
 #include "game/core/BaseBehaviour.h"
 
 namespace engine {
 class Camera;
-class FollowCamera;
 class Transform;
 }  // namespace engine
 
@@ -26,7 +26,13 @@ public:
     static constexpr float PERSPECTIVE_NEAR_CLIP = 0.001f;
 
     GameCamera() = default;
-    GameCamera(const GameCamera& other);
+    /// The editor fields, base first: what a copy takes and where its references are.
+    template <class V>
+    void Fields(V& v) {
+        BaseBehaviour::Fields(v);
+        v(_size);
+        v(_followCamera);
+    }
 
     /// The rig of the current game context, or null before it wakes.
     static GameCamera* Instance();
@@ -47,8 +53,6 @@ public:
 
     /// The base orthographic size.
     float _size = ORTHOGRAPHIC_SIZE;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void Awake() override;

@@ -24,7 +24,12 @@ class BaseButton;
 class BaseUI : public engine::ComponentOf<BaseUI, BaseUIBehaviour> {
 public:
     BaseUI() = default;
-    BaseUI(const BaseUI& other);
+    /// The editor fields, base first: what a copy takes and where its references are.
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_updatable);
+    }
 
     engine::Event<> Initialized;
     engine::Event<> Opened;
@@ -55,8 +60,6 @@ public:
 
     /// The screen's type name, as log texts and the runner's dump write it.
     std::string TypeName() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void SetState(GUIState state) { _state = state; }

@@ -12,7 +12,11 @@ namespace game {
 class FillProgressUI final : public engine::ComponentOf<FillProgressUI, CircleProgressUI> {
 public:
     FillProgressUI() = default;
-    FillProgressUI(const FillProgressUI& other) = default;
+    /// No editor fields of its own.
+    template <class V>
+    void Fields(V& v) {
+        CircleProgressUI::Fields(v);
+    }
 };
 
 }  // namespace game

@@ -8,8 +8,6 @@
 
 namespace game {
 
-InputScroll::InputScroll(const InputScroll& other) : engine::ComponentOf<InputScroll, BaseUI>(other) {}
-
 InputScroll::~InputScroll() = default;
 
 void InputScroll::StartMe() {
@@ -51,11 +49,6 @@ void InputScroll::OnPointerUp(engine::PointerEventData& eventData) {
 
 void InputScroll::Release() {
     if (ScrollCameraView* turntable = _scrollCamera.Get()) turntable->IsInteractable = false;
-}
-
-void InputScroll::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUI::VisitRefs(visitor);
-    visitor(_scrollCamera);
 }
 
 }  // namespace game

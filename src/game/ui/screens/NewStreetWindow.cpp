@@ -91,14 +91,4 @@ void NewStreetWindow::OnPressedContinue() {
 
 void NewStreetWindow::RunNewStreetBoost() {}
 
-void NewStreetWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_title);
-    visitor(_youGotText);
-    visitor(_incomeText);
-    visitor(_boxesText);
-    visitor(_image);
-    visitor(_continueButton);
-}
-
 }  // namespace game

@@ -3,16 +3,12 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace game {
-
-class BaseButton;
 class GameModel;
 
 /// The welcome to a new street: the income multiplier the player got and the street's gift (15 crystals
@@ -30,7 +26,18 @@ public:
     static constexpr std::int32_t NEW_STREET_BOOST_ID = 9;
 
     NewStreetWindow() = default;
-    NewStreetWindow(const NewStreetWindow& other) = default;
+    /// The editor fields, base first: what a copy takes and where its references are.
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_title);
+        v(_youGotText);
+        v(_incomeText);
+        v(_boxesText);
+        v(_image);
+        v(_continueButton);
+        v(_boxes);
+    }
 
     // Editor values.
     engine::Ref<engine::Text> _title;
@@ -53,8 +60,6 @@ public:
     double PaidHard() const { return _paidHard; }
 
     BaseButton* Button() const { return _continueButton.Get(); }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     /// Boosts arrive later; the new-street boost is asked for here and does nothing yet.

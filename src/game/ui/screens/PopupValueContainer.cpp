@@ -14,15 +14,7 @@ namespace game {
 
 PopupValueContainer::PopupValueContainer() = default;
 
-PopupValueContainer::PopupValueContainer(const PopupValueContainer& other)
-    : ComponentOf<PopupValueContainer, BaseWindow>(other), _canvasRect(other._canvasRect), _maxCombo(other._maxCombo) {}
-
 PopupValueContainer::~PopupValueContainer() = default;
-
-void PopupValueContainer::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_canvasRect);
-}
 
 void PopupValueContainer::Init() {
     if (IsNotInitialized()) {

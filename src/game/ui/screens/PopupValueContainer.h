@@ -6,12 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/RectTransform.h"
 #include "game/ui/framework/BaseWindow.h"
 #include "game/ui/screens/PopupValueType.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace game {
 
@@ -38,7 +35,14 @@ public:
     static constexpr int COMBO_WARM_UP = 1;
 
     PopupValueContainer();
-    PopupValueContainer(const PopupValueContainer& other);
+    /// The editor fields, base first: what a copy takes and where its references are.
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_canvasRect);
+        v(_maxCombo);
+    }
+
     ~PopupValueContainer() override;
 
     // Editor values.
@@ -65,8 +69,6 @@ public:
     int CountOfCombo() const { return _countOfCombo; }
     /// The combo counter on screen, or null.
     PopupCombo* ComboPopup() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     void ComboComplete();

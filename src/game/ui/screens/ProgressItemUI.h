@@ -18,6 +18,12 @@ class Progress;
 /// never draws again on a later change.
 class ProgressItemUI : public GameParamUI {
 public:
+    /// No editor fields of its own.
+    template <class V>
+    void Fields(V& v) {
+        GameParamUI::Fields(v);
+    }
+
     ~ProgressItemUI() override;
 
     /// Binds `progress` and draws it. Null is logged ("Cannot set null progress") and changes nothing.
@@ -33,8 +39,6 @@ public:
 
 protected:
     ProgressItemUI() = default;
-    /// The binding is not copied with the object.
-    ProgressItemUI(const ProgressItemUI& other) : GameParamUI(other) {}
 
     void OnDestroy() override;
 
