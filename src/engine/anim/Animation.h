@@ -62,7 +62,11 @@ struct AnimationClip {
 class Animation : public ComponentOf<Animation> {
 public:
     Animation();
-    Animation(const Animation& other);
+    /// The editor fields, base first: what a copy takes and where its references are.
+    template <class V>
+    void Fields(V& v) {
+        v(_clips);
+    }
 
     /// Authoring: adds a clip (the first one added is the default clip). A clip whose name is taken
     /// replaces the earlier one.

@@ -17,7 +17,17 @@ class PhysicsWorld;
 class Rigidbody : public ComponentOf<Rigidbody> {
 public:
     explicit Rigidbody(bool isKinematic = true, bool useGravity = true);
-    Rigidbody(const Rigidbody& other);
+    /// The editor fields, base first: what a copy takes and where its references are.
+    template <class V>
+    void Fields(V& v) {
+        v(_isKinematic);
+        v(_useGravity);
+        v(_velocity);
+        v(_angularVelocity);
+        v(_drag);
+        v(_angularDrag);
+        v(_grounded);
+    }
     ~Rigidbody() override;
 
     bool IsKinematic() const { return _isKinematic; }

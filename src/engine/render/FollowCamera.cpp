@@ -8,15 +8,6 @@
 
 namespace engine {
 
-FollowCamera::FollowCamera(const FollowCamera& other)
-    : ComponentOf(other),
-      _target(other._target),
-      _offset(other._offset),
-      _rotation(other._rotation),
-      _camera(other._camera),
-      _orthographicSize(other._orthographicSize),
-      _nearClipPlane(other._nearClipPlane) {}
-
 FollowCamera::~FollowCamera() {
     if (_registry != nullptr) _registry->Unregister(*this);
 }
@@ -56,11 +47,6 @@ void FollowCamera::Apply() {
     engine::Transform& pose = camera->Transform();
     pose.SetPosition(target->Position() + _offset);
     pose.SetRotation(_rotation);
-}
-
-void FollowCamera::VisitRefs(RefVisitor& visitor) {
-    visitor(_target);
-    visitor(_camera);
 }
 
 }  // namespace engine

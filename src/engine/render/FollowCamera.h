@@ -25,7 +25,16 @@ class CameraRegistry;
 class FollowCamera : public ComponentOf<FollowCamera> {
 public:
     FollowCamera() = default;
-    FollowCamera(const FollowCamera& other);
+    /// The editor fields, base first: what a copy takes and where its references are.
+    template <class V>
+    void Fields(V& v) {
+        v(_target);
+        v(_offset);
+        v(_rotation);
+        v(_camera);
+        v(_orthographicSize);
+        v(_nearClipPlane);
+    }
     ~FollowCamera() override;
 
     engine::Transform* FollowTarget() const { return _target.Get(); }
@@ -51,8 +60,6 @@ public:
 
     /// Places the driven camera and sets its lens now.
     void Apply();
-
-    void VisitRefs(RefVisitor& visitor) override;
 
 protected:
     void OnEnable() final;

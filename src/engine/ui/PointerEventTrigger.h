@@ -29,7 +29,11 @@ public:
     };
 
     PointerEventTrigger() = default;
-    PointerEventTrigger(const PointerEventTrigger& other);
+    /// The editor fields, base first: what a copy takes and where its references are.
+    template <class V>
+    void Fields(V& v) {
+        (void)v;
+    }
 
     /// The entry for `type`, made on first use.
     Event<>& EntryFor(PointerEventType type);

@@ -64,18 +64,6 @@ bool MainGame::DeveloperKeys() {
     return State().developerKeys;
 }
 
-void MainGame::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_carContainer);
-    visitor(_victimContainer);
-    visitor(_giftContainer);
-    visitor(_bossContainer);
-    visitor(_swipeTrailContainer);
-    visitor(_vfxContainer);
-    visitor(_zombieContainer);
-    visitor(_soldierContainer);
-    visitor(_propContainer);
-}
-
 void MainGame::Awake() {
     engine::Engine& engine = Context::Current().Engine();
     engine.Time().SetVSyncCount(0);

@@ -123,14 +123,4 @@ void ZombieSpawnerView::RequestPropSpawn(SpawnPoint& point) {
     (void)point;
 }
 
-void ZombieSpawnerView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_spawnPoints);
-    visitor(_zombiePoints);
-    visitor(_giftPoints);
-    visitor(_hordePoints);
-    visitor(_bossSpawnPoints);
-    visitor(_propsSpawnPoints);
-    visitor(_lastHordePoint);
-}
-
 }  // namespace game
