@@ -62,7 +62,6 @@ struct AnimationClip {
 class Animation : public ComponentOf<Animation> {
 public:
     Animation();
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         v(_clips);

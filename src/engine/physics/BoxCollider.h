@@ -11,7 +11,6 @@ class BoxCollider : public ComponentOf<BoxCollider, Collider> {
 public:
     explicit BoxCollider(Vector3 center = Vector3::Zero(), Vector3 size = Vector3::One(), bool isTrigger = false);
 
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         Collider::Fields(v);

@@ -21,7 +21,6 @@ class Rigidbody;
 /// solid (non-trigger) colliders have no effect: only trigger contacts are reported.
 class Collider : public Component {
 public:
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         v(_shape);

@@ -17,7 +17,6 @@ class PhysicsWorld;
 class Rigidbody : public ComponentOf<Rigidbody> {
 public:
     explicit Rigidbody(bool isKinematic = true, bool useGravity = true);
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         v(_isKinematic);

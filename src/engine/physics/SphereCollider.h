@@ -12,7 +12,6 @@ class SphereCollider : public ComponentOf<SphereCollider, Collider> {
 public:
     explicit SphereCollider(Vector3 center = Vector3::Zero(), float radius = 0.5f, bool isTrigger = false);
 
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         Collider::Fields(v);

@@ -29,7 +29,6 @@ public:
     static constexpr float DEFAULT_FAR_CLIP_PLANE = 1000.0f;
 
     Camera() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         v(_orthographic);

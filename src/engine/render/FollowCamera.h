@@ -25,7 +25,6 @@ class CameraRegistry;
 class FollowCamera : public ComponentOf<FollowCamera> {
 public:
     FollowCamera() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         v(_target);

@@ -29,7 +29,6 @@ public:
     };
 
     PointerEventTrigger() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         (void)v;

@@ -14,7 +14,6 @@ namespace engine {
 /// the normalised value along x. The game sets values; the player does not drag them.
 class Slider final : public ComponentOf<Slider> {
 public:
-    /// The editor fields: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         v(_value);

@@ -21,7 +21,6 @@ public:
     engine::Ref<engine::Transform> _carContainer, _victimContainer, _giftContainer, _bossContainer,
         _swipeTrailContainer, _vfxContainer, _zombieContainer, _soldierContainer, _propContainer;
 
-    /// The editor fields: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         v(_carContainer);

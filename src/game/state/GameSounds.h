@@ -60,7 +60,6 @@ struct GameSound {
 class GameSounds final : public engine::ComponentOf<GameSounds> {
 public:
     GameSounds() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         v(_sounds);

@@ -27,7 +27,6 @@ class GameProgress;
 /// are parented, what scale and rotation do and which pool entry they return to.
 class BaseGameEffect : public BaseBehaviour {
 public:
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseBehaviour::Fields(v);

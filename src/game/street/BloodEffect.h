@@ -16,7 +16,6 @@ namespace game {
 class BloodEffect : public engine::ComponentOf<BloodEffect, BaseGameEffect> {
 public:
     BloodEffect() : engine::ComponentOf<BloodEffect, BaseGameEffect>(GameEffectType::Blood) {}
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseGameEffect::Fields(v);

@@ -40,7 +40,6 @@ public:
     static constexpr const char* JUMP_TRIGGER = "Jump";
 
     BossView();
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         ViewWithModel<BossModel>::Fields(v);

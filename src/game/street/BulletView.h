@@ -31,7 +31,6 @@ public:
     static constexpr float HIT_DISTANCE_SQUARED = 0.01f;
 
     BulletView() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseView::Fields(v);

@@ -26,7 +26,6 @@ class GameParam;
 class CarComponentView : public engine::ComponentOf<CarComponentView, BaseView> {
 public:
     CarComponentView() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseView::Fields(v);

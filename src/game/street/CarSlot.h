@@ -16,7 +16,6 @@ class ZombieModel;
 class CarSlot : public engine::ComponentOf<CarSlot, BaseView> {
 public:
     CarSlot() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseView::Fields(v);

@@ -39,7 +39,6 @@ public:
     };
 
     CarView() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         ViewWithModel<CarModel>::Fields(v);

@@ -26,7 +26,6 @@ public:
     static constexpr float PERSPECTIVE_NEAR_CLIP = 0.001f;
 
     GameCamera() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseBehaviour::Fields(v);

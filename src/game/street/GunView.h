@@ -28,7 +28,6 @@ class ModelSelectionCollider;
 class GunView : public engine::ComponentOf<GunView, BaseView> {
 public:
     GunView() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseView::Fields(v);

@@ -19,7 +19,6 @@ class HordeModel;
 class HordeView : public engine::ComponentOf<HordeView, ViewWithModel<HordeModel>> {
 public:
     HordeView() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         ViewWithModel<HordeModel>::Fields(v);

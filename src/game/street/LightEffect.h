@@ -12,7 +12,6 @@ namespace game {
 class LightEffect : public engine::ComponentOf<LightEffect, BaseGameEffect> {
 public:
     LightEffect() : engine::ComponentOf<LightEffect, BaseGameEffect>(GameEffectType::Light) {}
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseGameEffect::Fields(v);

@@ -26,7 +26,6 @@ class MapModel;
 class MapView : public engine::ComponentOf<MapView, ViewWithModel<MapModel>> {
 public:
     MapView() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         ViewWithModel<MapModel>::Fields(v);

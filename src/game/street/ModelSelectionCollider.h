@@ -18,7 +18,6 @@ class BaseModel;
 class ModelSelectionCollider : public engine::ComponentOf<ModelSelectionCollider, BaseBehaviour> {
 public:
     ModelSelectionCollider() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseBehaviour::Fields(v);

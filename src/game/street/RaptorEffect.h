@@ -12,7 +12,6 @@ namespace game {
 class RaptorEffect : public engine::ComponentOf<RaptorEffect, BaseGameEffect> {
 public:
     RaptorEffect() : engine::ComponentOf<RaptorEffect, BaseGameEffect>(GameEffectType::Raptor) {}
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseGameEffect::Fields(v);

@@ -19,7 +19,6 @@ public:
     static constexpr float DRAG_DEGREES_PER_PIXEL = 0.5f;
 
     ScrollCameraView() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseView::Fields(v);

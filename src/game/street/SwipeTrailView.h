@@ -16,7 +16,6 @@ class SwipeTrailModel;
 class SwipeTrailView : public engine::ComponentOf<SwipeTrailView, ViewWithModel<SwipeTrailModel>> {
 public:
     SwipeTrailView() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         ViewWithModel<SwipeTrailModel>::Fields(v);

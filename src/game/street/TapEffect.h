@@ -12,7 +12,6 @@ namespace game {
 class TapEffect : public engine::ComponentOf<TapEffect, BaseGameEffect> {
 public:
     TapEffect() : engine::ComponentOf<TapEffect, BaseGameEffect>(GameEffectType::Tap) {}
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseGameEffect::Fields(v);

@@ -18,7 +18,6 @@ public:
     /// Raised with this tile when the car (layer 8) enters it.
     engine::Event<TileView*> CarPassed;
 
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseView::Fields(v);

@@ -30,7 +30,6 @@ public:
     static constexpr int BULLET_WARM_UP = 65;
 
     TurretView() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseView::Fields(v);

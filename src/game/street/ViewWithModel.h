@@ -13,7 +13,6 @@ namespace game {
 template <class TModel>
 class ViewWithModel : public BaseView, public IWithModel {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseView::Fields(v);

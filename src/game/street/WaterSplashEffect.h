@@ -14,7 +14,6 @@ namespace game {
 class WaterSplashEffect : public engine::ComponentOf<WaterSplashEffect, BaseGameEffect> {
 public:
     WaterSplashEffect() : engine::ComponentOf<WaterSplashEffect, BaseGameEffect>(GameEffectType::WaterSplash) {}
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseGameEffect::Fields(v);

@@ -55,7 +55,6 @@ public:
     static int RunFrameAt(float seconds);
 
     ZombieView();
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         ViewWithModel<ZombieModel>::Fields(v);

@@ -19,7 +19,6 @@ namespace ui_test {
 /// hold-to-repeat when asked) and "Other" (lower). Every click, event and sound lands in a counter.
 class ButtonWindow final : public JournalWindow<ButtonWindow> {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         game::BaseWindow::Fields(v);

@@ -81,7 +81,6 @@ private:
 
 class WindowA final : public JournalWindow<WindowA> {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         game::BaseWindow::Fields(v);
@@ -89,7 +88,6 @@ public:
 };
 class WindowB final : public JournalWindow<WindowB> {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         game::BaseWindow::Fields(v);
@@ -97,7 +95,6 @@ public:
 };
 class WindowC final : public JournalWindow<WindowC> {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         game::BaseWindow::Fields(v);
@@ -106,7 +103,6 @@ public:
 /// Never registered as a template.
 class Unregistered final : public JournalWindow<Unregistered> {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         game::BaseWindow::Fields(v);

@@ -37,7 +37,6 @@ namespace game {
 class BaseButton : public engine::ComponentOf<BaseButton, InteractableUIItem> {
 public:
     BaseButton() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         InteractableUIItem::Fields(v);

@@ -24,7 +24,6 @@ class BaseButton;
 class BaseUI : public engine::ComponentOf<BaseUI, BaseUIBehaviour> {
 public:
     BaseUI() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

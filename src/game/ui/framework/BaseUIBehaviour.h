@@ -30,7 +30,6 @@ class CustomGuiAnim;
 /// Runtime state is not copied with the object: a copy caches afresh.
 class BaseUIBehaviour : public BaseBehaviour {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseBehaviour::Fields(v);

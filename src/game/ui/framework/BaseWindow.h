@@ -30,7 +30,6 @@ public:
     static constexpr const char* INNER_WINDOW = "Window";
 
     BaseWindow() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUI::Fields(v);

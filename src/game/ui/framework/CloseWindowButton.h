@@ -8,7 +8,6 @@ namespace game {
 /// click close the window (and its dimmed background clicks it).
 class CloseWindowButton final : public engine::ComponentOf<CloseWindowButton, BaseButton> {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseButton::Fields(v);

@@ -23,7 +23,6 @@ namespace game {
 class CustomGuiAnim : public engine::ComponentOf<CustomGuiAnim, BaseBehaviour> {
 public:
     CustomGuiAnim();
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseBehaviour::Fields(v);

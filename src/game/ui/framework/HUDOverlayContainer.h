@@ -11,7 +11,6 @@ namespace game {
 /// initialised like any window but never opened: it stays active although its state is `Closed`.
 class HUDOverlayContainer final : public engine::ComponentOf<HUDOverlayContainer, BaseWindow> {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

@@ -21,7 +21,6 @@ class InteractableUIItem : public BaseUIBehaviour,
                            public engine::IPointerDownHandler,
                            public engine::IPointerUpHandler {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

@@ -17,7 +17,6 @@ namespace game {
 class PositionGuiAnim final : public engine::ComponentOf<PositionGuiAnim, CustomGuiAnim> {
 public:
     PositionGuiAnim() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         CustomGuiAnim::Fields(v);

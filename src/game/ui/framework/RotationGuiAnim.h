@@ -8,7 +8,6 @@ namespace game {
 /// completes at once), so placed first among an element's animations it ends the close immediately.
 class RotationGuiAnim final : public engine::ComponentOf<RotationGuiAnim, CustomGuiAnim> {
 public:
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         CustomGuiAnim::Fields(v);

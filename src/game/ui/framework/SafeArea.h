@@ -20,7 +20,6 @@ namespace game {
 class SafeArea final : public engine::ComponentOf<SafeArea, BaseUIBehaviour> {
 public:
     SafeArea();
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

@@ -8,7 +8,6 @@ namespace game {
 /// with a "Window" panel and no animation of its own gets (copied from the setup on the interface root).
 class ScaleGuiAnim final : public engine::ComponentOf<ScaleGuiAnim, CustomGuiAnim> {
 public:
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         CustomGuiAnim::Fields(v);

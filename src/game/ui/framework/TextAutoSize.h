@@ -28,7 +28,6 @@ public:
     /// When not 0, given to the label's material at start.
     int _renderQueue = 0;
 
-    /// The editor fields: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         v(_text);

@@ -16,7 +16,6 @@ class BaseButton;
 class WindowBack final : public engine::ComponentOf<WindowBack, InteractableUIItem> {
 public:
     WindowBack() = default;
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         InteractableUIItem::Fields(v);

@@ -8,7 +8,6 @@ namespace game {
 /// building). It clicks exactly like any other button; the mark lets scene code find such buttons.
 class WorldSpaceButton final : public engine::ComponentOf<WorldSpaceButton, BaseButton> {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseButton::Fields(v);

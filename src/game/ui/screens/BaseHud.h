@@ -32,7 +32,6 @@ class SceneInteractionModel;
 class BaseHud : public engine::ComponentOf<BaseHud, BaseWindow> {
 public:
     BaseHud() = default;
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

@@ -13,7 +13,6 @@ namespace game {
 class CircleProgressUI : public engine::ComponentOf<CircleProgressUI, ProgressItemUI> {
 public:
     CircleProgressUI() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         ProgressItemUI::Fields(v);

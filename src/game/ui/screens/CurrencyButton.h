@@ -9,7 +9,6 @@ namespace game {
 class CurrencyButton final : public engine::ComponentOf<CurrencyButton, BaseButton> {
 public:
     CurrencyButton() = default;
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseButton::Fields(v);

@@ -12,7 +12,6 @@ namespace game {
 class FillProgressUI final : public engine::ComponentOf<FillProgressUI, CircleProgressUI> {
 public:
     FillProgressUI() = default;
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         CircleProgressUI::Fields(v);

@@ -12,7 +12,6 @@ namespace game {
 /// for a widget that is bound to a plain number.
 class GameParamUI : public BaseUIBehaviour {
 public:
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

@@ -12,7 +12,6 @@ namespace game {
 class GamePlayElementUI final : public engine::ComponentOf<GamePlayElementUI, BaseUIBehaviour> {
 public:
     GamePlayElementUI() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

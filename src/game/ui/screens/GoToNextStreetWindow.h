@@ -18,7 +18,6 @@ class GameModel;
 class GoToNextStreetWindow final : public engine::ComponentOf<GoToNextStreetWindow, BaseWindow> {
 public:
     GoToNextStreetWindow() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

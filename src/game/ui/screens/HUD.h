@@ -43,7 +43,6 @@ public:
     static constexpr float SHAKE_RANDOMNESS = 60.0f;
 
     HUD() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseHud::Fields(v);

@@ -19,7 +19,6 @@ class GameModel;
 class HUDBottomButton final : public engine::ComponentOf<HUDBottomButton, BaseUIBehaviour> {
 public:
     HUDBottomButton() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

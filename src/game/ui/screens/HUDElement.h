@@ -21,7 +21,6 @@ class GameModel;
 class HUDElement final : public engine::ComponentOf<HUDElement, BaseUIBehaviour> {
 public:
     HUDElement() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

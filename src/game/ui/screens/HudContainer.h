@@ -18,7 +18,6 @@ class BaseHud;
 class HudContainer final : public engine::ComponentOf<HudContainer, BaseWindow> {
 public:
     HudContainer() = default;
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

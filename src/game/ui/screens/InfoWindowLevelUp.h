@@ -22,7 +22,6 @@ public:
     static constexpr float SHOW_TIME = 1.0f;
 
     InfoWindowLevelUp() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

@@ -27,7 +27,6 @@ class InputScroll : public engine::ComponentOf<InputScroll, BaseUI>,
                     public engine::IPointerUpHandler {
 public:
     InputScroll() = default;
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseUI::Fields(v);

@@ -37,7 +37,6 @@ public:
     static constexpr int STEP_CAR_LEVEL_3 = 10;
 
     ItemUI() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

@@ -46,7 +46,6 @@ public:
     static constexpr int MAX_ITEMS = 10;
 
     ItemsWindow() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

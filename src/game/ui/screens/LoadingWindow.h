@@ -22,7 +22,6 @@ namespace game {
 class LoadingWindow final : public engine::ComponentOf<LoadingWindow, BaseWindow> {
 public:
     LoadingWindow() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

@@ -23,7 +23,6 @@ namespace game {
 class MapElement final : public engine::ComponentOf<MapElement, BaseUIBehaviour> {
 public:
     MapElement() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

@@ -23,7 +23,6 @@ class GameParam;
 class MapNextLevelUI final : public engine::ComponentOf<MapNextLevelUI, BaseUIBehaviour> {
 public:
     MapNextLevelUI() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

@@ -39,7 +39,6 @@ public:
     static constexpr const char* NEW_STREET_KEY = "new_street";
 
     MapWindow() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

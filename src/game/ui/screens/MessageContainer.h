@@ -27,7 +27,6 @@ public:
     static constexpr float STEP = 120.0f;
 
     MessageContainer() = default;
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

@@ -35,7 +35,6 @@ public:
     static constexpr float FADE_STEP = 0.1f;
 
     MessageUI() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

@@ -26,7 +26,6 @@ public:
     static constexpr std::int32_t NEW_STREET_BOOST_ID = 9;
 
     NewStreetWindow() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

@@ -37,7 +37,6 @@ public:
     };
 
     OfflineRewardWindow() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

@@ -21,7 +21,6 @@ namespace game {
 class PopupCombo final : public engine::ComponentOf<PopupCombo, BaseUIBehaviour> {
 public:
     PopupCombo() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

@@ -32,7 +32,6 @@ public:
     static constexpr int DAMAGE_JITTER = 100;
 
     PopupValue() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

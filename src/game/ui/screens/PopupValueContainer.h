@@ -35,7 +35,6 @@ public:
     static constexpr int COMBO_WARM_UP = 1;
 
     PopupValueContainer();
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

@@ -18,7 +18,6 @@ class Progress;
 /// never draws again on a later change.
 class ProgressItemUI : public GameParamUI {
 public:
-    /// No editor fields of its own.
     template <class V>
     void Fields(V& v) {
         GameParamUI::Fields(v);

@@ -29,7 +29,6 @@ public:
     enum class Phase { First = 0, Second = 1 };
 
     ResourceBubbleUI() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseUIBehaviour::Fields(v);

@@ -29,7 +29,6 @@ public:
     static constexpr int KILL_RANGE = 40;
 
     ResourceBubblesContainer() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

@@ -25,7 +25,6 @@ public:
     static constexpr int CLOSE_BUBBLES = 10;
 
     ReturnToGameWindow() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

@@ -32,7 +32,6 @@ public:
     static constexpr engine::Color UNSELECTED_TINT{0.62f, 0.62f, 0.62f, 1.0f};
 
     SettingsWindow() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         BaseWindow::Fields(v);

@@ -16,7 +16,6 @@ namespace game {
 class SliderProgressUI final : public engine::ComponentOf<SliderProgressUI, ProgressItemUI> {
 public:
     SliderProgressUI() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         ProgressItemUI::Fields(v);

@@ -29,7 +29,6 @@ class GameParam;
 class TextParamUI final : public engine::ComponentOf<TextParamUI, GameParamUI> {
 public:
     TextParamUI() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         GameParamUI::Fields(v);

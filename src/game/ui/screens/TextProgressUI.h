@@ -19,7 +19,6 @@ namespace game {
 class TextProgressUI final : public engine::ComponentOf<TextProgressUI, ProgressItemUI> {
 public:
     TextProgressUI() = default;
-    /// The editor fields, base first: what a copy takes and where its references are.
     template <class V>
     void Fields(V& v) {
         ProgressItemUI::Fields(v);
