@@ -149,7 +149,7 @@ public:
 
     template <class T>
     const T& At(std::size_t index) const {
-        assert(index < _fields.size() && _fields[index].second == &typeid(T) && "the copy walks the source's list");
+        assert(index < _fields.size() && *_fields[index].second == typeid(T) && "the copy walks the source's list");
         return *static_cast<const T*>(_fields[index].first);
     }
 
