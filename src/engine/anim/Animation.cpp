@@ -51,10 +51,6 @@ Animation::Animation() {
     WantUpdate(true);
 }
 
-// A copy starts idle: its targets would be the source's nodes, and a copy made mid-clip must not write
-// into the source's children.
-Animation::Animation(const Animation& other) : ComponentOf<Animation>(other), _clips(other._clips) {}
-
 void Animation::AddClip(AnimationClip clip) {
     for (std::size_t i = 0; i < _clips.size(); ++i) {
         if (_clips[i].Name == clip.Name) {

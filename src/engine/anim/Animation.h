@@ -62,7 +62,10 @@ struct AnimationClip {
 class Animation : public ComponentOf<Animation> {
 public:
     Animation();
-    Animation(const Animation& other);
+    template <class V>
+    void Fields(V& v) {
+        v(_clips);
+    }
 
     /// Authoring: adds a clip (the first one added is the default clip). A clip whose name is taken
     /// replaces the earlier one.

@@ -47,6 +47,15 @@ struct Color {
     friend constexpr Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
     friend constexpr bool operator==(Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
     friend constexpr bool operator!=(Color x, Color y) { return !(x == y); }
+
+    /// The four channels as saved records write a colour.
+    template <class V>
+    void Visit(V& v) {
+        v("r", r);
+        v("g", g);
+        v("b", b);
+        v("a", a);
+    }
 };
 
 }  // namespace engine

@@ -10,9 +10,6 @@ namespace engine {
 Collider::Collider(ColliderShape shape, Vector3 center, bool isTrigger)
     : _shape(shape), _center(center), _isTrigger(isTrigger) {}
 
-Collider::Collider(const Collider& other)
-    : Component(other), _shape(other._shape), _center(other._center), _isTrigger(other._isTrigger) {}
-
 Collider::~Collider() {
     // A scene torn down without callbacks frees its colliders directly.
     if (_world != nullptr) _world->Unregister(*this);

@@ -21,6 +21,12 @@ class Rigidbody;
 /// solid (non-trigger) colliders have no effect: only trigger contacts are reported.
 class Collider : public Component {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v(_shape);
+        v(_center);
+        v(_isTrigger);
+    }
     ~Collider() override;
 
     ColliderShape Shape() const { return _shape; }
@@ -41,8 +47,6 @@ public:
 
 protected:
     explicit Collider(ColliderShape shape, Vector3 center, bool isTrigger);
-    /// Copies the settings; a copy joins a world only when it is enabled itself.
-    Collider(const Collider& other);
 
     void OnEnable() final;
     void OnDisable() final;

@@ -7,16 +7,6 @@ namespace engine {
 
 Rigidbody::Rigidbody(bool isKinematic, bool useGravity) : _isKinematic(isKinematic), _useGravity(useGravity) {}
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : ComponentOf(other),
-      _isKinematic(other._isKinematic),
-      _useGravity(other._useGravity),
-      _velocity(other._velocity),
-      _angularVelocity(other._angularVelocity),
-      _drag(other._drag),
-      _angularDrag(other._angularDrag),
-      _grounded(other._grounded) {}
-
 Rigidbody::~Rigidbody() {
     if (_world != nullptr) _world->Unregister(*this);
 }

@@ -17,7 +17,16 @@ class PhysicsWorld;
 class Rigidbody : public ComponentOf<Rigidbody> {
 public:
     explicit Rigidbody(bool isKinematic = true, bool useGravity = true);
-    Rigidbody(const Rigidbody& other);
+    template <class V>
+    void Fields(V& v) {
+        v(_isKinematic);
+        v(_useGravity);
+        v(_velocity);
+        v(_angularVelocity);
+        v(_drag);
+        v(_angularDrag);
+        v(_grounded);
+    }
     ~Rigidbody() override;
 
     bool IsKinematic() const { return _isKinematic; }

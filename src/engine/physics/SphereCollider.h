@@ -12,6 +12,12 @@ class SphereCollider : public ComponentOf<SphereCollider, Collider> {
 public:
     explicit SphereCollider(Vector3 center = Vector3::Zero(), float radius = 0.5f, bool isTrigger = false);
 
+    template <class V>
+    void Fields(V& v) {
+        Collider::Fields(v);
+        v(_radius);
+    }
+
     /// In local units, before the object's scale.
     float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }

@@ -23,15 +23,6 @@ float AwayFromZero(float value) {
 
 }  // namespace camera_detail
 
-Camera::Camera(const Camera& other)
-    : ComponentOf(other),
-      _orthographic(other._orthographic),
-      _orthographicSize(other._orthographicSize),
-      _fieldOfView(other._fieldOfView),
-      _nearClipPlane(other._nearClipPlane),
-      _farClipPlane(other._farClipPlane),
-      _screenSize(other._screenSize) {}
-
 Camera::~Camera() {
     if (_registry != nullptr) _registry->Unregister(*this);
 }

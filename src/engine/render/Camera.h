@@ -29,7 +29,15 @@ public:
     static constexpr float DEFAULT_FAR_CLIP_PLANE = 1000.0f;
 
     Camera() = default;
-    Camera(const Camera& other);
+    template <class V>
+    void Fields(V& v) {
+        v(_orthographic);
+        v(_orthographicSize);
+        v(_fieldOfView);
+        v(_nearClipPlane);
+        v(_farClipPlane);
+        v(_screenSize);
+    }
     ~Camera() override;
 
     bool Orthographic() const { return _orthographic; }

@@ -8,16 +8,6 @@
 
 namespace engine {
 
-FollowCamera::FollowCamera(const FollowCamera& other)
-    : ComponentOf(other),
-      _target(other._target),
-      _offset(other._offset),
-      _rotation(other._rotation),
-      _shake(other._shake),
-      _camera(other._camera),
-      _orthographicSize(other._orthographicSize),
-      _nearClipPlane(other._nearClipPlane) {}
-
 FollowCamera::~FollowCamera() {
     if (_registry != nullptr) _registry->Unregister(*this);
 }
@@ -58,11 +48,6 @@ void FollowCamera::Apply() {
     pose.SetPosition(target->Position() + _offset + _shake);
     pose.SetRotation(_rotation);
     _appliedShake = _shake;
-}
-
-void FollowCamera::VisitRefs(RefVisitor& visitor) {
-    visitor(_target);
-    visitor(_camera);
 }
 
 }  // namespace engine

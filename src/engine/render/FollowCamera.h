@@ -26,7 +26,15 @@ class CameraRegistry;
 class FollowCamera : public ComponentOf<FollowCamera> {
 public:
     FollowCamera() = default;
-    FollowCamera(const FollowCamera& other);
+    template <class V>
+    void Fields(V& v) {
+        v(_target);
+        v(_offset);
+        v(_rotation);
+        v(_camera);
+        v(_orthographicSize);
+        v(_nearClipPlane);
+    }
     ~FollowCamera() override;
 
     engine::Transform* FollowTarget() const { return _target.Get(); }
@@ -58,8 +66,6 @@ public:
 
     /// Places the driven camera and sets its lens now.
     void Apply();
-
-    void VisitRefs(RefVisitor& visitor) override;
 
 protected:
     void OnEnable() final;

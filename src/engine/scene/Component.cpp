@@ -12,6 +12,12 @@ Component::Component() = default;
 Component::Component(const Component& other)
     : Object(other), _enabled(other._enabled), _wantUpdate(other._wantUpdate), _wantLateUpdate(other._wantLateUpdate) {}
 
+void Component::CopySettings(const Component& other) {
+    _enabled = other._enabled;
+    _wantUpdate = other._wantUpdate;
+    _wantLateUpdate = other._wantLateUpdate;
+}
+
 Component::~Component() = default;
 
 engine::GameObject& Component::GameObject() const {

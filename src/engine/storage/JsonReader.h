@@ -79,7 +79,7 @@ private:
     template <JsonRecord R>
     static void ReadRecordAt(const JsonValue& object, R& record, const JsonReadOptions& options, const Where* where) {
         JsonReader reader(object, options, where);
-        record.Visit(reader);
+        VisitRecord(record, reader);
         if constexpr (HasAfterDeserialize<R>) record.OnAfterDeserialize();
     }
 

@@ -7,9 +7,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/storage/FieldList.h"
+
 namespace engine {
 
-// What the JSON field visitors accept. A record declares its persisted fields once, base class first:
+// What the JSON field visitors accept. A record lists its persisted fields once, in a static `Fields()` (FieldList.h),
+// or declares them in a `Visit`, base class first:
 //
 //     template <class V> void Visit(V& v) { Base::Visit(v); v("_sourceValue", _sourceValue); v("_value", _value); }
 //
@@ -44,11 +47,22 @@ struct IsRecordPointer<std::unique_ptr<T, D>> : std::true_type {
 
 }  // namespace json_record_detail
 
-/// A type whose persisted fields are declared by a `Visit` member template.
+/// A type whose persisted fields are listed in a static `Fields()` (see FieldList.h) or declared by a `Visit`
+/// member template.
 template <class T>
-concept JsonRecord = std::is_class_v<T> && requires(T& record, json_record_detail::ProbeVisitor& visitor) {
-    record.Visit(visitor);
-};
+concept JsonRecord = std::is_class_v<T> &&
+    (HasFieldList<T> || requires(T & record, json_record_detail::ProbeVisitor& visitor) { record.Visit(visitor); });
+
+/// Hands the record's persisted fields to `v` as `v(name, field)`: from its field list when it has one, else
+/// through its `Visit`.
+template <JsonRecord R, class V>
+void VisitRecord(R& record, V& v) {
+    if constexpr (HasFieldList<R>) {
+        VisitFields(record, v);
+    } else {
+        record.Visit(v);
+    }
+}
 
 template <class T>
 concept HasBeforeSerialize = requires(T& record) {

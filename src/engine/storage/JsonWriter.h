@@ -37,7 +37,7 @@ public:
     static JsonValue WriteRecord(R& record) {
         if constexpr (HasBeforeSerialize<R>) record.OnBeforeSerialize();
         JsonWriter writer;
-        record.Visit(writer);
+        VisitRecord(record, writer);
         return std::move(writer._object);
     }
 

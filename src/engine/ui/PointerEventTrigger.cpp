@@ -2,8 +2,6 @@
 
 namespace engine {
 
-PointerEventTrigger::PointerEventTrigger(const PointerEventTrigger& other) : ComponentOf<PointerEventTrigger>(other) {}
-
 Event<>& PointerEventTrigger::EntryFor(PointerEventType type) {
     for (Entry& entry : _entries) {
         if (entry.type == type) return entry.callback;

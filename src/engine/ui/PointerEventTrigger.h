@@ -29,7 +29,10 @@ public:
     };
 
     PointerEventTrigger() = default;
-    PointerEventTrigger(const PointerEventTrigger& other);
+    template <class V>
+    void Fields(V& v) {
+        (void)v;
+    }
 
     /// The entry for `type`, made on first use.
     Event<>& EntryFor(PointerEventType type);

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-void Slider::VisitRefs(RefVisitor& visitor) {
-    visitor(_fillRect);
-}
-
 void Slider::SetValue(float value) {
     float clamped = value >= _minValue ? value : _minValue;
     if (clamped > _maxValue) clamped = _maxValue;

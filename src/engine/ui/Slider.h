@@ -3,10 +3,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
 
 namespace engine {
-
-class RectTransform;
 
 /// A bar that shows a value between a minimum and a maximum by how far its fill rectangle reaches from the
 /// left (progress bars, health bars).
@@ -15,6 +14,14 @@ class RectTransform;
 /// the normalised value along x. The game sets values; the player does not drag them.
 class Slider final : public ComponentOf<Slider> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v(_value);
+        v(_minValue);
+        v(_maxValue);
+        v(_fillRect);
+    }
+
     float Value() const { return _value; }
     /// Clamped into [min, max]; NaN reads as the minimum. Raises `OnValueChanged` when the value changes.
     void SetValue(float value);
@@ -30,8 +37,6 @@ public:
     void SetFillRect(RectTransform* fill);
 
     Event<float> OnValueChanged;
-
-    void VisitRefs(RefVisitor& visitor) override;
 
 private:
     void UpdateFill();

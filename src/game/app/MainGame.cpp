@@ -64,18 +64,6 @@ bool MainGame::DeveloperKeys() {
     return DeveloperTools::Enabled();
 }
 
-void MainGame::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_carContainer);
-    visitor(_victimContainer);
-    visitor(_giftContainer);
-    visitor(_bossContainer);
-    visitor(_swipeTrailContainer);
-    visitor(_vfxContainer);
-    visitor(_zombieContainer);
-    visitor(_soldierContainer);
-    visitor(_propContainer);
-}
-
 void MainGame::Awake() {
     engine::FrameClock& time = EngineServices::Time();
     time.SetVSyncCount(0);

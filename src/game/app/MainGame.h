@@ -21,6 +21,19 @@ public:
     engine::Ref<engine::Transform> _carContainer, _victimContainer, _giftContainer, _bossContainer,
         _swipeTrailContainer, _vfxContainer, _zombieContainer, _soldierContainer, _propContainer;
 
+    template <class V>
+    void Fields(V& v) {
+        v(_carContainer);
+        v(_victimContainer);
+        v(_giftContainer);
+        v(_bossContainer);
+        v(_swipeTrailContainer);
+        v(_vfxContainer);
+        v(_zombieContainer);
+        v(_soldierContainer);
+        v(_propContainer);
+    }
+
     // The published roots of the current game context, as the street holds them (`StreetScene`).
     static engine::Transform* Root();
     static engine::Transform* CarContainer();
@@ -41,8 +54,6 @@ public:
     static bool DeveloperKeys();
 
     LoaderModel* Loader() const { return _loader; }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void Awake() override;

@@ -4,31 +4,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/storage/FieldList.h"
 #include "game/numbers/BalanceEnums.h"
 #include "game/numbers/GameParamType.h"
 #include "game/numbers/Reward.h"
+#include "game/numbers/SheetSchema.h"
 
 namespace game {
 
 // The record classes of the balance asset: plain rows, read-only once the balance is loaded. Field names
 // are the asset's member names and the sheets' column names, so they are written as the asset writes them.
-// Where a field is named like its type, the type is written qualified.
-
-/// A colour field of a record as its four channels, for the asset's JSON.
-struct ColorFields {
-    engine::Color& Value;
-
-    template <class V>
-    void Visit(V& v) {
-        v("r", Value.r);
-        v("g", Value.g);
-        v("b", Value.b);
-        v("a", Value.a);
-    }
-};
+// Where a field is named like its type, the type is written qualified. Each record lists its fields once, in
+// `Fields()`: the asset's JSON and the sheets' column tables are both read from that list.
 
 /// One street: its number, the soft money to earn there (its goal and the price of the next street) and
 /// its zombie look.
@@ -37,11 +28,12 @@ struct LevelParams {
     double RequestMoney = 0.0;
     game::ZombieType ZombieType = game::ZombieType::None;
 
-    template <class V>
-    void Visit(V& v) {
-        v("LevelIndex", LevelIndex);
-        v("RequestMoney", RequestMoney);
-        v("ZombieType", ZombieType);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&LevelParams::LevelIndex>("LevelIndex"),
+            engine::Field<&LevelParams::RequestMoney>("RequestMoney"),
+            engine::Field<&LevelParams::ZombieType>("ZombieType"),
+        };
     }
 };
 
@@ -54,10 +46,11 @@ struct BaseCarValue {
     /// nothing for any other text.
     static std::optional<BaseCarValue> FromText(std::string_view text);
 
-    template <class V>
-    void Visit(V& v) {
-        v("GameParamType", GameParamType);
-        v("BaseValue", BaseValue);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&BaseCarValue::GameParamType>("GameParamType"),
+            engine::Field<&BaseCarValue::BaseValue>("BaseValue"),
+        };
     }
 };
 
@@ -68,10 +61,11 @@ struct BaseCarPriceValue {
 
     static std::optional<BaseCarPriceValue> FromText(std::string_view text);
 
-    template <class V>
-    void Visit(V& v) {
-        v("GameParamType", GameParamType);
-        v("BaseValue", BaseValue);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&BaseCarPriceValue::GameParamType>("GameParamType"),
+            engine::Field<&BaseCarPriceValue::BaseValue>("BaseValue"),
+        };
     }
 };
 
@@ -85,14 +79,15 @@ struct CarParam {
     std::vector<game::BaseCarPriceValue> BaseCarPriceValue;
     std::vector<game::GameParamType> ShopContent;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Price", Price);
-        v("CarLevel", CarLevel);
-        v("Type", Type);
-        v("BaseCarValues", BaseCarValues);
-        v("BaseCarPriceValue", BaseCarPriceValue);
-        v("ShopContent", ShopContent);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&CarParam::Price>("Price"),
+            engine::Field<&CarParam::CarLevel>("CarLevel"),
+            engine::Field<&CarParam::Type>("Type"),
+            engine::Field<&CarParam::BaseCarValues>("BaseCarValues"),
+            engine::Field<&CarParam::BaseCarPriceValue>("BaseCarPriceValue"),
+            engine::Field<&CarParam::ShopContent>("ShopContent"),
+        };
     }
 };
 
@@ -101,10 +96,11 @@ struct GunParam {
     std::int32_t Level = 0;
     GunType Type = GunType::None;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Level", Level);
-        v("Type", Type);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&GunParam::Level>("Level"),
+            engine::Field<&GunParam::Type>("Type"),
+        };
     }
 };
 
@@ -115,12 +111,13 @@ struct SoliderParam {
     float RotateSpeed = 0.0f;
     float ReloadTime = 0.0f;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Price", Price);
-        v("Type", Type);
-        v("RotateSpeed", RotateSpeed);
-        v("ReloadTime", ReloadTime);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&SoliderParam::Price>("Price"),
+            engine::Field<&SoliderParam::Type>("Type"),
+            engine::Field<&SoliderParam::RotateSpeed>("RotateSpeed"),
+            engine::Field<&SoliderParam::ReloadTime>("ReloadTime"),
+        };
     }
 };
 
@@ -129,10 +126,11 @@ struct GameParamConfig {
     GameParamType Type = GameParamType::None;
     float Value = 0.0f;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Type", Type);
-        v("Value", Value);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&GameParamConfig::Type>("Type"),
+            engine::Field<&GameParamConfig::Value>("Value"),
+        };
     }
 };
 
@@ -150,11 +148,12 @@ struct BuildingConfig {
     /// The value of the first bonus of `type`, or 0.
     float GetParam(GameParamType type) const;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Id", Id);
-        v("_params", _params);
-        v("Params", Params);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&BuildingConfig::Id>("Id"),
+            engine::Field<&BuildingConfig::_params>("_params", RepeatedCells{PARAM_TYPE_COUNT, false}),
+            engine::Field<&BuildingConfig::Params>("Params", NotInSheet{}),
+        };
     }
 };
 
@@ -174,17 +173,18 @@ struct CardConfig {
     /// `BuildingCD` for the cycle delay, `BuildingIncome` for the income, 0 for any other type.
     float GetParam(GameParamType type) const;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Id", Id);
-        v("Name", Name);
-        v("BuildingCD", BuildingCD);
-        v("BuildingIncome", BuildingIncome);
-        v("RareBoxWeight", RareBoxWeight);
-        v("EpicBoxWeight", EpicBoxWeight);
-        v("LegendaryBoxWeight", LegendaryBoxWeight);
-        v("CardQuality", CardQuality);
-        v("Region", Region);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&CardConfig::Id>("Id"),
+            engine::Field<&CardConfig::Name>("Name"),
+            engine::Field<&CardConfig::BuildingCD>("BuildingCD"),
+            engine::Field<&CardConfig::BuildingIncome>("BuildingIncome"),
+            engine::Field<&CardConfig::RareBoxWeight>("RareBoxWeight"),
+            engine::Field<&CardConfig::EpicBoxWeight>("EpicBoxWeight"),
+            engine::Field<&CardConfig::LegendaryBoxWeight>("LegendaryBoxWeight"),
+            engine::Field<&CardConfig::CardQuality>("CardQuality"),
+            engine::Field<&CardConfig::Region>("Region"),
+        };
     }
 };
 
@@ -201,17 +201,18 @@ struct BoostConfig {
     bool IncludePrevDuration = false;
     bool IsGlobal = false;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Id", Id);
-        v("Sort", Sort);
-        v("Param", Param);
-        v("K", K);
-        v("Duration", Duration);
-        v("NextDurationDelta", NextDurationDelta);
-        v("MaxCount", MaxCount);
-        v("IncludePrevDuration", IncludePrevDuration);
-        v("IsGlobal", IsGlobal);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&BoostConfig::Id>("Id"),
+            engine::Field<&BoostConfig::Sort>("Sort"),
+            engine::Field<&BoostConfig::Param>("Param"),
+            engine::Field<&BoostConfig::K>("K"),
+            engine::Field<&BoostConfig::Duration>("Duration"),
+            engine::Field<&BoostConfig::NextDurationDelta>("NextDurationDelta"),
+            engine::Field<&BoostConfig::MaxCount>("MaxCount"),
+            engine::Field<&BoostConfig::IncludePrevDuration>("IncludePrevDuration"),
+            engine::Field<&BoostConfig::IsGlobal>("IsGlobal"),
+        };
     }
 };
 
@@ -230,20 +231,21 @@ struct OfferConfig {
     std::int32_t MaxCount = 0;
     bool HudOffer = false;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Id", Id);
-        v("SaveData", SaveData);
-        v("Type", Type);
-        v("Name", Name);
-        v("Visual", Visual);
-        v("PriceString", PriceString);
-        v("Price", Price);
-        v("Value", Value);
-        v("Duration", Duration);
-        v("Repeatable", Repeatable);
-        v("MaxCount", MaxCount);
-        v("HudOffer", HudOffer);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&OfferConfig::Id>("Id"),
+            engine::Field<&OfferConfig::SaveData>("SaveData"),
+            engine::Field<&OfferConfig::Type>("Type"),
+            engine::Field<&OfferConfig::Name>("Name"),
+            engine::Field<&OfferConfig::Visual>("Visual"),
+            engine::Field<&OfferConfig::PriceString>("PriceString"),
+            engine::Field<&OfferConfig::Price>("Price"),
+            engine::Field<&OfferConfig::Value>("Value"),
+            engine::Field<&OfferConfig::Duration>("Duration"),
+            engine::Field<&OfferConfig::Repeatable>("Repeatable"),
+            engine::Field<&OfferConfig::MaxCount>("MaxCount"),
+            engine::Field<&OfferConfig::HudOffer>("HudOffer"),
+        };
     }
 };
 
@@ -254,12 +256,13 @@ struct DailyReward {
     std::int32_t Value = 0;
     std::string Image;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Day", Day);
-        v("Type", Type);
-        v("Value", Value);
-        v("Image", Image);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&DailyReward::Day>("Day"),
+            engine::Field<&DailyReward::Type>("Type"),
+            engine::Field<&DailyReward::Value>("Value"),
+            engine::Field<&DailyReward::Image>("Image"),
+        };
     }
 };
 
@@ -274,15 +277,16 @@ struct DailyChallenge {
     double ChallengeProgress = 0.0;
     bool RewardIsGetted = false;
 
-    template <class V>
-    void Visit(V& v) {
-        v("ChallengeType", ChallengeType);
-        v("ChallengeValue", ChallengeValue);
-        v("RewardType", RewardType);
-        v("RewardValue", RewardValue);
-        v("RewardCoefficient", RewardCoefficient);
-        v("ChallengeProgress", ChallengeProgress);
-        v("RewardIsGetted", RewardIsGetted);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&DailyChallenge::ChallengeType>("ChallengeType"),
+            engine::Field<&DailyChallenge::ChallengeValue>("ChallengeValue"),
+            engine::Field<&DailyChallenge::RewardType>("RewardType"),
+            engine::Field<&DailyChallenge::RewardValue>("RewardValue"),
+            engine::Field<&DailyChallenge::RewardCoefficient>("RewardCoefficient"),
+            engine::Field<&DailyChallenge::ChallengeProgress>("ChallengeProgress"),
+            engine::Field<&DailyChallenge::RewardIsGetted>("RewardIsGetted"),
+        };
     }
 };
 
@@ -298,16 +302,17 @@ struct GameEventConfig {
     float K2 = 0.0f;
     std::vector<Reward> Rewards;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Id", Id);
-        v("DateStart", DateStart);
-        v("DateEnd", DateEnd);
-        v("MaxLevel", MaxLevel);
-        v("Base", Base);
-        v("K1", K1);
-        v("K2", K2);
-        v("Rewards", Rewards);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&GameEventConfig::Id>("Id"),
+            engine::Field<&GameEventConfig::DateStart>("DateStart"),
+            engine::Field<&GameEventConfig::DateEnd>("DateEnd"),
+            engine::Field<&GameEventConfig::MaxLevel>("MaxLevel"),
+            engine::Field<&GameEventConfig::Base>("Base"),
+            engine::Field<&GameEventConfig::K1>("K1"),
+            engine::Field<&GameEventConfig::K2>("K2"),
+            engine::Field<&GameEventConfig::Rewards>("Rewards", NotInSheet{}),
+        };
     }
 };
 
@@ -319,13 +324,14 @@ struct GameEventRewardConfig {
     std::int32_t RewardId = 0;
     std::int32_t Amount = 0;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Event", Event);
-        v("Id", Id);
-        v("Type", Type);
-        v("RewardId", RewardId);
-        v("Amount", Amount);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&GameEventRewardConfig::Event>("Event"),
+            engine::Field<&GameEventRewardConfig::Id>("Id"),
+            engine::Field<&GameEventRewardConfig::Type>("Type"),
+            engine::Field<&GameEventRewardConfig::RewardId>("RewardId"),
+            engine::Field<&GameEventRewardConfig::Amount>("Amount"),
+        };
     }
 };
 
@@ -348,20 +354,21 @@ struct Tasks {
     /// Splits `Reward` at ";" into rewards, keeping those with an amount or an id.
     void OnParsed();
 
-    template <class V>
-    void Visit(V& v) {
-        v("ID", ID);
-        v("Region", Region);
-        v("TaskType", TaskType);
-        v("ActionCount", ActionCount);
-        v("Var1", Var1);
-        v("Var2", Var2);
-        v("Reward", Reward);
-        v("Name", Name);
-        v("ActionStart", ActionStart);
-        v("ActionCompleted", ActionCompleted);
-        v("ActionFinish", ActionFinish);
-        v("Rewards", Rewards);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&Tasks::ID>("ID"),
+            engine::Field<&Tasks::Region>("Region"),
+            engine::Field<&Tasks::TaskType>("TaskType"),
+            engine::Field<&Tasks::ActionCount>("ActionCount"),
+            engine::Field<&Tasks::Var1>("Var1"),
+            engine::Field<&Tasks::Var2>("Var2"),
+            engine::Field<&Tasks::Reward>("Reward"),
+            engine::Field<&Tasks::Name>("Name"),
+            engine::Field<&Tasks::ActionStart>("ActionStart"),
+            engine::Field<&Tasks::ActionCompleted>("ActionCompleted"),
+            engine::Field<&Tasks::ActionFinish>("ActionFinish"),
+            engine::Field<&Tasks::Rewards>("Rewards", NotInSheet{}),
+        };
     }
 };
 
@@ -373,11 +380,12 @@ struct RandomTask {
 
     float RandomWeight() const { return Weight; }
 
-    template <class V>
-    void Visit(V& v) {
-        v("Type", Type);
-        v("Weight", Weight);
-        v("Name", Name);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&RandomTask::Type>("Type"),
+            engine::Field<&RandomTask::Weight>("Weight"),
+            engine::Field<&RandomTask::Name>("Name"),
+        };
     }
 };
 
@@ -390,12 +398,13 @@ struct RandomTaskReward {
 
     float RandomWeight() const { return Weight; }
 
-    template <class V>
-    void Visit(V& v) {
-        v("Type", Type);
-        v("Weight", Weight);
-        v("Id", Id);
-        v("Amount", Amount);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&RandomTaskReward::Type>("Type"),
+            engine::Field<&RandomTaskReward::Weight>("Weight"),
+            engine::Field<&RandomTaskReward::Id>("Id"),
+            engine::Field<&RandomTaskReward::Amount>("Amount"),
+        };
     }
 };
 
@@ -403,10 +412,11 @@ struct RegionTasksConfig {
     std::int32_t Region = 0;
     std::int32_t Tasks = 0;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Region", Region);
-        v("Tasks", Tasks);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&RegionTasksConfig::Region>("Region"),
+            engine::Field<&RegionTasksConfig::Tasks>("Tasks"),
+        };
     }
 };
 
@@ -415,11 +425,11 @@ struct ItemColor {
     game::GameParamType GameParamType = game::GameParamType::None;
     engine::Color Color;
 
-    template <class V>
-    void Visit(V& v) {
-        v("GameParamType", GameParamType);
-        ColorFields color{Color};
-        v("Color", color);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&ItemColor::GameParamType>("GameParamType"),
+            engine::Field<&ItemColor::Color>("Color"),
+        };
     }
 };
 

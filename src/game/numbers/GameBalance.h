@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/storage/FieldList.h"
 #include "game/numbers/BalanceEnums.h"
 #include "game/numbers/BalanceRecords.h"
 #include "game/numbers/GameParamType.h"
@@ -126,105 +128,105 @@ public:
     std::vector<GameEventConfig> GameEvents;
     std::vector<GameEventRewardConfig> GameEventsRewards;
 
-    template <class V>
-    void Visit(V& v) {
-        v("FastBuy", FastBuy);
-        v("BuyDelay", BuyDelay);
-        v("SwipeDeadZone", SwipeDeadZone);
-        v("Zoom", Zoom);
-        v("ZoomTime", ZoomTime);
-        v("DailyRewardDelay", DailyRewardDelay);
-        v("TestCarLevel", TestCarLevel);
-        v("MaxCarLevel", MaxCarLevel);
-        v("MaxLocation", MaxLocation);
-        v("LevelParams", LevelParams);
-        v("LittlePropsCount", LittlePropsCount);
-        v("BigPropsCount", BigPropsCount);
-        v("PropLifeTime", PropLifeTime);
-        v("Props", Props);
-        v("PropDelay", PropDelay);
-        v("CarParams", CarParams);
-        v("SpeedLimit", SpeedLimit);
-        v("BreakForceDuration", BreakForceDuration);
-        v("BoostTime", BoostTime);
-        v("MotorCoefficient", MotorCoefficient);
-        v("SpeedCoefficient", SpeedCoefficient);
-        v("BulletSpeed", BulletSpeed);
-        v("ShootBossDelay", ShootBossDelay);
-        v("ShootDelay", ShootDelay);
-        v("GunRotateSpeed", GunRotateSpeed);
-        v("DestroyBulletDelay", DestroyBulletDelay);
-        v("SoliderParams", SoliderParams);
-        v("GunParams", GunParams);
-        v("MaxGunLevel", MaxGunLevel);
-        v("GiftLifeTime", GiftLifeTime);
-        v("GiftSpawnDelay", GiftSpawnDelay);
-        v("StartDelaySpawn", StartDelaySpawn);
-        ColorFields deathColor{DeathColor};
-        v("DeathColor", deathColor);
-        v("SpawnPointDeltaY", SpawnPointDeltaY);
-        v("ZombieType", ZombieType);
-        v("ZombieLifeTime", ZombieLifeTime);
-        v("ZombieDestroyDelay", ZombieDestroyDelay);
-        v("ZombieSpawnDelay", ZombieSpawnDelay);
-        v("ZombieSpeed", ZombieSpeed);
-        v("ChanceToHook", ChanceToHook);
-        v("RepathDelay", RepathDelay);
-        v("HordeDelay", HordeDelay);
-        v("BossSpeed", BossSpeed);
-        v("BossSpawnDelay", BossSpawnDelay);
-        v("BossHitDelay", BossHitDelay);
-        v("BossIncreaseReward", BossIncreaseReward);
-        v("BossDestroyDelay", BossDestroyDelay);
-        v("DistanceToCar", DistanceToCar);
-        v("FishRotateSpeed", FishRotateSpeed);
-        v("MaxFishLevel", MaxFishLevel);
-        v("StartShopContentCount", StartShopContentCount);
-        v("UpgradesCount", UpgradesCount);
-        v("NewSkillsPerLevel", NewSkillsPerLevel);
-        v("ItemColors", ItemColors);
-        v("CapsForCarLevel", CapsForCarLevel);
-        v("ShopContent", ShopContent);
-        v("ReturnMapDelay", ReturnMapDelay);
-        v("FishDiveDelay", FishDiveDelay);
-        v("DecreaseSpawnDelay", DecreaseSpawnDelay);
-        v("BossList", BossList);
-        v("SoftMultiplicityBonus", SoftMultiplicityBonus);
-        v(CRITICAL_COEFFICIENTS_KEY, CriticalCoefficients);
-        v("MaxGiftCount", MaxGiftCount);
-        v("ComboCoefficientMultiply", ComboCoefficientMultiply);
-        v("StartSoft", StartSoft);
-        v("StartHard", StartHard);
-        v("StartStar", StartStar);
-        v("StartExperience", StartExperience);
-        v("MaxOfflineTime", MaxOfflineTime);
-        v("AutoSpawnPrice", AutoSpawnPrice);
-        v("TotalCards", TotalCards);
-        v("DailyAdRewardCount", DailyAdRewardCount);
-        v("DailyAdRewardTimer", DailyAdRewardTimer);
-        v("DailyAdReward", DailyAdReward);
-        v("RareCardPrice", RareCardPrice);
-        v("EpicCardPrice", EpicCardPrice);
-        v("LegendaryCardPrice", LegendaryCardPrice);
-        v("DailyRewardCd", DailyRewardCd);
-        v("DailyRewardMaxDays", DailyRewardMaxDays);
-        v("ChallengCount", ChallengCount);
-        v("SpinMaxCount", SpinMaxCount);
-        v("SpinCd", SpinCd);
-        v("HelicopterDelay", HelicopterDelay);
-        v("Progressions", Progressions);
-        v("Buildings", Buildings);
-        v("Tasks", Tasks);
-        v("RandomTasks", RandomTasks);
-        v("RandomTasksRewards", RandomTasksRewards);
-        v("Boosts", Boosts);
-        v("Offers", Offers);
-        v("DailyRewards", DailyRewards);
-        v("DailyChallenges", DailyChallenges);
-        v("RegionTasksConfig", RegionTasksConfig);
-        v("Cards", Cards);
-        v("GameEvents", GameEvents);
-        v("GameEventsRewards", GameEventsRewards);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&GameBalance::FastBuy>("FastBuy"),
+            engine::Field<&GameBalance::BuyDelay>("BuyDelay"),
+            engine::Field<&GameBalance::SwipeDeadZone>("SwipeDeadZone"),
+            engine::Field<&GameBalance::Zoom>("Zoom"),
+            engine::Field<&GameBalance::ZoomTime>("ZoomTime"),
+            engine::Field<&GameBalance::DailyRewardDelay>("DailyRewardDelay"),
+            engine::Field<&GameBalance::TestCarLevel>("TestCarLevel"),
+            engine::Field<&GameBalance::MaxCarLevel>("MaxCarLevel"),
+            engine::Field<&GameBalance::MaxLocation>("MaxLocation"),
+            engine::Field<&GameBalance::LevelParams>("LevelParams"),
+            engine::Field<&GameBalance::LittlePropsCount>("LittlePropsCount"),
+            engine::Field<&GameBalance::BigPropsCount>("BigPropsCount"),
+            engine::Field<&GameBalance::PropLifeTime>("PropLifeTime"),
+            engine::Field<&GameBalance::Props>("Props"),
+            engine::Field<&GameBalance::PropDelay>("PropDelay"),
+            engine::Field<&GameBalance::CarParams>("CarParams"),
+            engine::Field<&GameBalance::SpeedLimit>("SpeedLimit"),
+            engine::Field<&GameBalance::BreakForceDuration>("BreakForceDuration"),
+            engine::Field<&GameBalance::BoostTime>("BoostTime"),
+            engine::Field<&GameBalance::MotorCoefficient>("MotorCoefficient"),
+            engine::Field<&GameBalance::SpeedCoefficient>("SpeedCoefficient"),
+            engine::Field<&GameBalance::BulletSpeed>("BulletSpeed"),
+            engine::Field<&GameBalance::ShootBossDelay>("ShootBossDelay"),
+            engine::Field<&GameBalance::ShootDelay>("ShootDelay"),
+            engine::Field<&GameBalance::GunRotateSpeed>("GunRotateSpeed"),
+            engine::Field<&GameBalance::DestroyBulletDelay>("DestroyBulletDelay"),
+            engine::Field<&GameBalance::SoliderParams>("SoliderParams"),
+            engine::Field<&GameBalance::GunParams>("GunParams"),
+            engine::Field<&GameBalance::MaxGunLevel>("MaxGunLevel"),
+            engine::Field<&GameBalance::GiftLifeTime>("GiftLifeTime"),
+            engine::Field<&GameBalance::GiftSpawnDelay>("GiftSpawnDelay"),
+            engine::Field<&GameBalance::StartDelaySpawn>("StartDelaySpawn"),
+            engine::Field<&GameBalance::DeathColor>("DeathColor"),
+            engine::Field<&GameBalance::SpawnPointDeltaY>("SpawnPointDeltaY"),
+            engine::Field<&GameBalance::ZombieType>("ZombieType"),
+            engine::Field<&GameBalance::ZombieLifeTime>("ZombieLifeTime"),
+            engine::Field<&GameBalance::ZombieDestroyDelay>("ZombieDestroyDelay"),
+            engine::Field<&GameBalance::ZombieSpawnDelay>("ZombieSpawnDelay"),
+            engine::Field<&GameBalance::ZombieSpeed>("ZombieSpeed"),
+            engine::Field<&GameBalance::ChanceToHook>("ChanceToHook"),
+            engine::Field<&GameBalance::RepathDelay>("RepathDelay"),
+            engine::Field<&GameBalance::HordeDelay>("HordeDelay"),
+            engine::Field<&GameBalance::BossSpeed>("BossSpeed"),
+            engine::Field<&GameBalance::BossSpawnDelay>("BossSpawnDelay"),
+            engine::Field<&GameBalance::BossHitDelay>("BossHitDelay"),
+            engine::Field<&GameBalance::BossIncreaseReward>("BossIncreaseReward"),
+            engine::Field<&GameBalance::BossDestroyDelay>("BossDestroyDelay"),
+            engine::Field<&GameBalance::DistanceToCar>("DistanceToCar"),
+            engine::Field<&GameBalance::FishRotateSpeed>("FishRotateSpeed"),
+            engine::Field<&GameBalance::MaxFishLevel>("MaxFishLevel"),
+            engine::Field<&GameBalance::StartShopContentCount>("StartShopContentCount"),
+            engine::Field<&GameBalance::UpgradesCount>("UpgradesCount"),
+            engine::Field<&GameBalance::NewSkillsPerLevel>("NewSkillsPerLevel"),
+            engine::Field<&GameBalance::ItemColors>("ItemColors"),
+            engine::Field<&GameBalance::CapsForCarLevel>("CapsForCarLevel"),
+            engine::Field<&GameBalance::ShopContent>("ShopContent"),
+            engine::Field<&GameBalance::ReturnMapDelay>("ReturnMapDelay"),
+            engine::Field<&GameBalance::FishDiveDelay>("FishDiveDelay"),
+            engine::Field<&GameBalance::DecreaseSpawnDelay>("DecreaseSpawnDelay"),
+            engine::Field<&GameBalance::BossList>("BossList"),
+            engine::Field<&GameBalance::SoftMultiplicityBonus>("SoftMultiplicityBonus"),
+            engine::Field<&GameBalance::CriticalCoefficients>(CRITICAL_COEFFICIENTS_KEY),
+            engine::Field<&GameBalance::MaxGiftCount>("MaxGiftCount"),
+            engine::Field<&GameBalance::ComboCoefficientMultiply>("ComboCoefficientMultiply"),
+            engine::Field<&GameBalance::StartSoft>("StartSoft"),
+            engine::Field<&GameBalance::StartHard>("StartHard"),
+            engine::Field<&GameBalance::StartStar>("StartStar"),
+            engine::Field<&GameBalance::StartExperience>("StartExperience"),
+            engine::Field<&GameBalance::MaxOfflineTime>("MaxOfflineTime"),
+            engine::Field<&GameBalance::AutoSpawnPrice>("AutoSpawnPrice"),
+            engine::Field<&GameBalance::TotalCards>("TotalCards"),
+            engine::Field<&GameBalance::DailyAdRewardCount>("DailyAdRewardCount"),
+            engine::Field<&GameBalance::DailyAdRewardTimer>("DailyAdRewardTimer"),
+            engine::Field<&GameBalance::DailyAdReward>("DailyAdReward"),
+            engine::Field<&GameBalance::RareCardPrice>("RareCardPrice"),
+            engine::Field<&GameBalance::EpicCardPrice>("EpicCardPrice"),
+            engine::Field<&GameBalance::LegendaryCardPrice>("LegendaryCardPrice"),
+            engine::Field<&GameBalance::DailyRewardCd>("DailyRewardCd"),
+            engine::Field<&GameBalance::DailyRewardMaxDays>("DailyRewardMaxDays"),
+            engine::Field<&GameBalance::ChallengCount>("ChallengCount"),
+            engine::Field<&GameBalance::SpinMaxCount>("SpinMaxCount"),
+            engine::Field<&GameBalance::SpinCd>("SpinCd"),
+            engine::Field<&GameBalance::HelicopterDelay>("HelicopterDelay"),
+            engine::Field<&GameBalance::Progressions>("Progressions"),
+            engine::Field<&GameBalance::Buildings>("Buildings"),
+            engine::Field<&GameBalance::Tasks>("Tasks"),
+            engine::Field<&GameBalance::RandomTasks>("RandomTasks"),
+            engine::Field<&GameBalance::RandomTasksRewards>("RandomTasksRewards"),
+            engine::Field<&GameBalance::Boosts>("Boosts"),
+            engine::Field<&GameBalance::Offers>("Offers"),
+            engine::Field<&GameBalance::DailyRewards>("DailyRewards"),
+            engine::Field<&GameBalance::DailyChallenges>("DailyChallenges"),
+            engine::Field<&GameBalance::RegionTasksConfig>("RegionTasksConfig"),
+            engine::Field<&GameBalance::Cards>("Cards"),
+            engine::Field<&GameBalance::GameEvents>("GameEvents"),
+            engine::Field<&GameBalance::GameEventsRewards>("GameEventsRewards"),
+        };
     }
 
     /// The import hook: types the building rows' values, builds the tasks' rewards from their texts and the

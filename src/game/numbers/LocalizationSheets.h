@@ -41,11 +41,7 @@ struct SheetSchema<LocalizationData> {
 
 template <>
 struct SheetTarget<LocalizationsContainer> {
-    static constexpr std::array<SheetTableField<LocalizationsContainer>, 3> TABLES{{
-        RecordsTable<LocalizationsContainer, &LocalizationsContainer::Localization>("Localization"),
-        RecordsTable<LocalizationsContainer, &LocalizationsContainer::Exp>("Exp"),
-        RecordsTable<LocalizationsContainer, &LocalizationsContainer::Tutorial>("Tutorial"),
-    }};
+    static constexpr auto TABLES = SheetTablesOf<LocalizationsContainer>();
     static constexpr std::array<SheetField<LocalizationsContainer>, 0> CONSTANTS{};
     static constexpr std::string_view CONSTANTS_SHEET = {};
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
+#include "engine/storage/FieldList.h"
 #include "game/numbers/GameParamType.h"
 #include "game/numbers/ParamProgression.h"
 
@@ -34,15 +36,16 @@ public:
     /// The level value cut to its leading group of three digits (1234567 -> 1000000).
     double GetRoundedValue(int level) const;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Type", Type);
-        v("Base", Base);
-        v("K1", K1);
-        v("K2", K2);
-        v("LevelCap", LevelCap);
-        v("Round", Round);
-        v("Digits", Digits);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&Progression::Type>("Type"),
+            engine::Field<&Progression::Base>("Base"),
+            engine::Field<&Progression::K1>("K1"),
+            engine::Field<&Progression::K2>("K2"),
+            engine::Field<&Progression::LevelCap>("LevelCap"),
+            engine::Field<&Progression::Round>("Round"),
+            engine::Field<&Progression::Digits>("Digits"),
+        };
     }
 
 private:

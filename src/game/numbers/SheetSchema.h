@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "engine/storage/FieldList.h"
 #include "game/numbers/CellConverter.h"
 #include "game/numbers/SheetTable.h"
 
@@ -86,10 +90,55 @@ constexpr SheetField<R> SkippedField(std::string_view name) {
     return field;
 }
 
-/// The importable fields of a record type, in declaration order: defined for each record next to the sheets that fill
-/// the record, as `static constexpr std::array<SheetField<R>, N> FIELDS`.
+/// A fact of a field list entry: the field is built after import, so it never takes a column (its name still
+/// counts for the header).
+struct NotInSheet {};
+
+/// A fact of a field list entry: the field takes `Count` consecutive cells, one element each; with
+/// `InsertDefault` a default element is put first.
+struct RepeatedCells {
+    std::size_t Count = 0;
+    bool InsertDefault = false;
+};
+
+namespace sheet_schema_detail {
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T, class A>
+struct IsList<std::vector<T, A>> : std::true_type {};
+
+}  // namespace sheet_schema_detail
+
+/// How the sheets fill the field a list entry names: by its fact, else a list for a std::vector (one cell split
+/// into elements), else one cell converted to the field.
+template <class R, class Entry>
+constexpr SheetField<R> SheetFieldFor(const Entry& entry) {
+    using Fact = typename Entry::FactType;
+    if constexpr (std::is_same_v<Fact, NotInSheet>) {
+        return SkippedField<R>(entry.Name);
+    } else if constexpr (std::is_same_v<Fact, RepeatedCells>) {
+        return RepeatedField<R, Entry::Member>(entry.Name, entry.Extra.Count, entry.Extra.InsertDefault);
+    } else if constexpr (sheet_schema_detail::IsList<engine::FieldType<Entry>>::value) {
+        return ListField<R, Entry::Member>(entry.Name);
+    } else {
+        return ScalarField<R, Entry::Member>(entry.Name);
+    }
+}
+
+/// The importable fields of a record type, in declaration order, as `static constexpr std::array<SheetField<R>, N>
+/// FIELDS`: built from the record's field list (`Fields()`), or written out for a record whose cells need a
+/// conversion of their own.
 template <class R>
 struct SheetSchema;
+
+template <engine::HasFieldList R>
+struct SheetSchema<R> {
+    static_assert(engine::FieldNamesAreUnique<R>(), "a record's field list names the same column twice");
+    static constexpr std::array<SheetField<R>, engine::FIELD_COUNT<R>> FIELDS = std::apply(
+        [](const auto&... entry) { return std::array<SheetField<R>, sizeof...(entry)>{SheetFieldFor<R>(entry)...}; },
+        R::Fields());
+};
 
 template <class R>
 concept SheetRecord = requires {

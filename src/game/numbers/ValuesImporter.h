@@ -9,9 +9,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
+#include "engine/storage/FieldList.h"
 #include "game/numbers/CellConverter.h"
 #include "game/numbers/SheetSchema.h"
 #include "game/numbers/SheetTable.h"
@@ -24,55 +26,38 @@ namespace game {
 struct ConstantsPair {
     std::string key;
     PlacedText value;
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&ConstantsPair::key>("key"), engine::Field<&ConstantsPair::value>("value")};
+    }
 };
 
 /// A row of a number sheet.
 struct ByteFloatPair {
     std::uint8_t key = 0;
     float value = 0.0f;
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&ByteFloatPair::key>("key"), engine::Field<&ByteFloatPair::value>("value")};
+    }
 };
 
 /// A (name, number) pair of a sheet.
 struct StringFloatPair {
     std::string key;
     float value = 0.0f;
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&StringFloatPair::key>("key"), engine::Field<&StringFloatPair::value>("value")};
+    }
 };
 
 /// A row of a one-column sheet of enumeration members.
 template <class T>
 struct EnumValueRow {
     T value{};
-};
 
-template <>
-struct SheetSchema<ConstantsPair> {
-    static constexpr std::array<SheetField<ConstantsPair>, 2> FIELDS{{
-        ScalarField<ConstantsPair, &ConstantsPair::key>("key"),
-        ScalarField<ConstantsPair, &ConstantsPair::value>("value"),
-    }};
-};
-
-template <>
-struct SheetSchema<ByteFloatPair> {
-    static constexpr std::array<SheetField<ByteFloatPair>, 2> FIELDS{{
-        ScalarField<ByteFloatPair, &ByteFloatPair::key>("key"),
-        ScalarField<ByteFloatPair, &ByteFloatPair::value>("value"),
-    }};
-};
-
-template <>
-struct SheetSchema<StringFloatPair> {
-    static constexpr std::array<SheetField<StringFloatPair>, 2> FIELDS{{
-        ScalarField<StringFloatPair, &StringFloatPair::key>("key"),
-        ScalarField<StringFloatPair, &StringFloatPair::value>("value"),
-    }};
-};
-
-template <class T>
-struct SheetSchema<EnumValueRow<T>> {
-    static constexpr std::array<SheetField<EnumValueRow<T>>, 1> FIELDS{{
-        ScalarField<EnumValueRow<T>, &EnumValueRow<T>::value>("value"),
-    }};
+    static constexpr auto Fields() { return std::tuple{engine::Field<&EnumValueRow::value>("value")}; }
 };
 
 /// One sheet of an import target: the name of the sheet that fills a table field and how it is read.
@@ -87,6 +72,8 @@ struct SheetTableField {
 ///     static constexpr std::array<SheetTableField<T>, N> TABLES;     // table fields, declaration order
 ///     static constexpr std::array<SheetField<T>, M> CONSTANTS;       // keys of the key/value sheet
 ///     static constexpr std::string_view CONSTANTS_SHEET;             // its sheet name, empty for none
+///
+/// A target with a field list takes both tables from it (`SheetTablesOf`, `SheetConstantsOf`).
 template <class T>
 struct SheetTarget;
 
@@ -169,6 +156,62 @@ constexpr SheetTableField<T> FloatNumbersTable(std::string_view name) {
     return SheetTableField<T>{name, [](T& target, const DataTable& table, CellConverter& converter) {
                                   target.*MEMBER = ValuesImporter::ReadFloatNumbers(table, converter);
                               }};
+}
+
+namespace values_importer_detail {
+
+template <class Entry>
+inline constexpr bool IS_TABLE_ENTRY = sheet_schema_detail::IsList<engine::FieldType<Entry>>::value;
+
+/// How a list field of a target is read: a record sheet, a sheet of enumeration members, or a number sheet.
+template <class T, class Entry>
+constexpr SheetTableField<T> TableFor(const Entry& entry) {
+    using Element = typename engine::FieldType<Entry>::value_type;
+    if constexpr (SheetRecord<Element>) {
+        return RecordsTable<T, Entry::Member>(entry.Name);
+    } else if constexpr (ReflectedEnum<Element>) {
+        return EnumListTable<T, Entry::Member>(entry.Name);
+    } else if constexpr (std::is_same_v<Element, std::int32_t>) {
+        return IntNumbersTable<T, Entry::Member>(entry.Name);
+    } else {
+        static_assert(std::is_same_v<Element, float>, "a target's list field must be records, members or numbers");
+        return FloatNumbersTable<T, Entry::Member>(entry.Name);
+    }
+}
+
+template <class T, bool TABLES>
+constexpr std::size_t CountEntries() {
+    std::size_t count = 0;
+    engine::ForEachField<T>([&](const auto& entry) {
+        if (IS_TABLE_ENTRY<std::remove_cvref_t<decltype(entry)>> == TABLES) ++count;
+    });
+    return count;
+}
+
+}  // namespace values_importer_detail
+
+/// The table sheets of a target with a field list: one for each list field, in list order, named as the field.
+template <engine::HasFieldList T>
+constexpr auto SheetTablesOf() {
+    std::array<SheetTableField<T>, values_importer_detail::CountEntries<T, true>()> tables{};
+    std::size_t index = 0;
+    engine::ForEachField<T>([&](const auto& entry) {
+        if constexpr (values_importer_detail::IS_TABLE_ENTRY<std::remove_cvref_t<decltype(entry)>>)
+            tables[index++] = values_importer_detail::TableFor<T>(entry);
+    });
+    return tables;
+}
+
+/// The keys of a target's key/value sheet: every field of its list that is not a list, in list order.
+template <engine::HasFieldList T>
+constexpr auto SheetConstantsOf() {
+    std::array<SheetField<T>, values_importer_detail::CountEntries<T, false>()> constants{};
+    std::size_t index = 0;
+    engine::ForEachField<T>([&](const auto& entry) {
+        if constexpr (!values_importer_detail::IS_TABLE_ENTRY<std::remove_cvref_t<decltype(entry)>>)
+            constants[index++] = SheetFieldFor<T>(entry);
+    });
+    return constants;
 }
 
 namespace values_importer_detail {

@@ -60,7 +60,10 @@ struct GameSound {
 class GameSounds final : public engine::ComponentOf<GameSounds> {
 public:
     GameSounds() = default;
-    GameSounds(const GameSounds& other) : engine::ComponentOf<GameSounds>(other), _sounds(other._sounds) {}
+    template <class V>
+    void Fields(V& v) {
+        v(_sounds);
+    }
 
     /// The context's sound player, or null before the main scene is built.
     static GameSounds* Instance();

@@ -7,9 +7,6 @@
 
 namespace game {
 
-BaseGameEffect::BaseGameEffect(const BaseGameEffect& other)
-    : BaseBehaviour(other), _type(other._type), _vfx(other._vfx) {}
-
 engine::ParticleSystem* BaseGameEffect::Vfx() const {
     return _vfx.Get();
 }
@@ -50,10 +47,6 @@ bool BaseGameEffect::IsPlaying() const {
 
 double BaseGameEffect::LiveSeconds() const {
     return IsPlaying() ? _liveTime->CurrentValue() : 0.0;
-}
-
-void BaseGameEffect::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_vfx);
 }
 
 }  // namespace game

@@ -5,11 +5,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/BaseBehaviour.h"
 #include "game/street/GameEffectType.h"
 
 namespace engine {
-class ParticleSystem;
 class Transform;
 }  // namespace engine
 
@@ -27,6 +27,13 @@ class GameProgress;
 /// are parented, what scale and rotation do and which pool entry they return to.
 class BaseGameEffect : public BaseBehaviour {
 public:
+    template <class V>
+    void Fields(V& v) {
+        BaseBehaviour::Fields(v);
+        v(_type);
+        v(_vfx);
+    }
+
     static constexpr float LIVE_SECONDS = 3.0f;
 
     GameEffectType Type() const { return _type; }
@@ -62,12 +69,8 @@ public:
     void SetPlayer(const BaseModel* player) { _player = player; }
     const BaseModel* Player() const { return _player; }
 
-    void VisitRefs(engine::RefVisitor& visitor) override;
-
 protected:
     explicit BaseGameEffect(GameEffectType type) : _type(type) {}
-    /// A copy keeps the kind and the particle system, never a play in progress.
-    BaseGameEffect(const BaseGameEffect& other);
 
 private:
     GameEffectType _type;

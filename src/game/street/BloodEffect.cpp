@@ -40,9 +40,4 @@ void BloodEffect::PushToPool() {
     Pool::PushToPool<BloodEffect>(this);
 }
 
-void BloodEffect::VisitRefs(engine::RefVisitor& visitor) {
-    BaseGameEffect::VisitRefs(visitor);
-    visitor(_effect);
-}
-
 }  // namespace game

@@ -5,10 +5,6 @@
 #include "engine/scene/Transform.h"
 #include "game/street/BaseGameEffect.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace game {
 
 /// The blood splash of a kill or a boss touch: a spray of red droplets that falls back, in the world at
@@ -20,6 +16,14 @@ namespace game {
 class BloodEffect : public engine::ComponentOf<BloodEffect, BaseGameEffect> {
 public:
     BloodEffect() : engine::ComponentOf<BloodEffect, BaseGameEffect>(GameEffectType::Blood) {}
+    template <class V>
+    void Fields(V& v) {
+        BaseGameEffect::Fields(v);
+        v(Splash);
+        v(MinDroplets);
+        v(MaxDroplets);
+        v(_effect);
+    }
 
     /// The splash at scale 1. Each play hands the particle system a copy whose speeds, sizes and pull are
     /// multiplied by the scale (so a bigger splash is the same shape, larger), with a droplet count drawn
@@ -39,8 +43,6 @@ public:
     /// The `Effect` object takes the target's world rotation.
     void SetRotation(const engine::Transform* target) override;
     void PushToPool() override;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     engine::Ref<engine::Transform> _effect;

@@ -44,26 +44,6 @@ BossView::BossView() {
     WantLateUpdate(true);
 }
 
-// A copy keeps the editor values and points at its own parts (the scene remaps the refs afterwards); the run-time
-// binding to a model, the touches and the tweens stay with the original.
-BossView::BossView(const BossView& other)
-    : ComponentOf(other),
-      _bossType(other._bossType),
-      _allRigidbodies(other._allRigidbodies),
-      _animator(other._animator),
-      _effectPoint(other._effectPoint),
-      _modelSelectionCollider(other._modelSelectionCollider),
-      _progressBar(other._progressBar),
-      _fillSlider(other._fillSlider),
-      _barPlace(other._barPlace),
-      _whiteMaterial(other._whiteMaterial),
-      _materialsContainers(other._materialsContainers),
-      _shadow(other._shadow),
-      _contactTrigger(other._contactTrigger),
-      _deathColor(other._deathColor),
-      _startColor(other._startColor),
-      _authoredMaterials(other._authoredMaterials) {}
-
 BossView::~BossView() {
     KillTweens();
 }
@@ -308,19 +288,6 @@ void BossView::OnTriggerEnter(engine::Component& otherCollider) {
         !EngineServices::Physics().InContact(*contact, *other))
         return;
     model->OnContact(otherCollider);
-}
-
-void BossView::VisitRefs(engine::RefVisitor& visitor) {
-    ViewWithModel<BossModel>::VisitRefs(visitor);
-    visitor(_allRigidbodies);
-    visitor(_effectPoint);
-    visitor(_modelSelectionCollider);
-    visitor(_progressBar);
-    visitor(_fillSlider);
-    visitor(_animator);
-    visitor(_materialsContainers);
-    visitor(_shadow);
-    visitor(_contactTrigger);
 }
 
 void BossView::SetAnimator(engine::Animator* animator) {

@@ -3,30 +3,27 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/numbers/BalanceEnums.h"
+#include "game/street/ModelSelectionCollider.h"
 #include "game/street/ViewWithModel.h"
-
-namespace engine {
-class Animator;
-class Collider;
-class GameObject;
-class Image;
-class MeshRenderer;
-class Rigidbody;
-class Slider;
-class Transform;
-}  // namespace engine
 
 namespace game {
 
 class BossModel;
 class GameProgress;
-class ModelSelectionCollider;
 
 /// The boss on the street: its body with a rag-doll, the health bar above it, the blink when it is hit and
 /// the dark tint once it is dead.
@@ -43,7 +40,26 @@ public:
     static constexpr const char* JUMP_TRIGGER = "Jump";
 
     BossView();
-    BossView(const BossView& other);
+    template <class V>
+    void Fields(V& v) {
+        ViewWithModel<BossModel>::Fields(v);
+        v(_bossType);
+        v(_allRigidbodies);
+        v(_animator);
+        v(_effectPoint);
+        v(_modelSelectionCollider);
+        v(_progressBar);
+        v(_fillSlider);
+        v(_barPlace);
+        v(_whiteMaterial);
+        v(_materialsContainers);
+        v(_shadow);
+        v(_contactTrigger);
+        v(_deathColor);
+        v(_startColor);
+        v(_authoredMaterials);
+    }
+
     ~BossView() override;
 
     // ---- What the template sets
@@ -98,8 +114,6 @@ public:
     void RestoreMaterials();
     /// Stops every tween this view started (jump, blink).
     void KillTweens();
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnTriggerEnter(engine::Component& otherCollider) override;

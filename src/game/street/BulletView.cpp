@@ -12,14 +12,6 @@
 
 namespace game {
 
-BulletView::BulletView(const BulletView& other)
-    : ComponentOf(other),
-      IPoolable(other),
-      _bullet(other._bullet),
-      _bulletSettings(other._bulletSettings),
-      _trailComponent(other._trailComponent),
-      _explosionEffect(other._explosionEffect) {}
-
 BulletView::~BulletView() {
     _recycle.Kill();
 }
@@ -99,12 +91,6 @@ void BulletView::OnPushedBackToPool() {
 
 bool BulletView::RecyclePending() const {
     return _recycle.IsActive();
-}
-
-void BulletView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_bullet);
-    visitor(_trailComponent);
-    visitor(_explosionEffect);
 }
 
 void BulletView::ScheduleRecycle() {

@@ -5,17 +5,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/street/BaseView.h"
 #include "game/street/BulletSetting.h"
 #include "game/street/BulletState.h"
 #include "game/street/IPoolable.h"
-
-namespace engine {
-class ParticleSystem;
-class TrailRenderer;
-class Transform;
-}  // namespace engine
 
 namespace game {
 
@@ -34,7 +31,15 @@ public:
     static constexpr float HIT_DISTANCE_SQUARED = 0.01f;
 
     BulletView() = default;
-    BulletView(const BulletView& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseView::Fields(v);
+        v(_bullet);
+        v(_bulletSettings);
+        v(_trailComponent);
+        v(_explosionEffect);
+    }
+
     ~BulletView() override;
 
     /// Arrival, or the loss of the target; the firing weapon subscribes and stops the bullet.
@@ -61,8 +66,6 @@ public:
     float Speed() const { return _speed; }
     /// A recycle is scheduled and has not happened yet.
     bool RecyclePending() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
     // Editor values.
     /// The visible bullet, scaled by the level's setting.

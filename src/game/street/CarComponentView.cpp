@@ -14,14 +14,6 @@
 
 namespace game {
 
-CarComponentView::CarComponentView(const CarComponentView& other)
-    : ComponentOf(other),
-      _carComponent(other._carComponent),
-      _maxUpgrade(other._maxUpgrade),
-      _startLevel(other._startLevel),
-      _meshFilter(other._meshFilter),
-      _components(other._components) {}
-
 void CarComponentView::StartMe() {
     GameModel* gameModel = GameModel::Instance();
     if (gameModel == nullptr) {
@@ -106,11 +98,6 @@ int CarComponentView::CapForCarLevel(int carLevel) {
 
 std::string CarComponentView::MeshKey(game::CarComponent component, int step) {
     return EnumTools::Name(component) + std::to_string(step);
-}
-
-void CarComponentView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_meshFilter);
-    visitor(_components);
 }
 
 void CarComponentView::ShowMesh(int step) {

@@ -6,14 +6,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/scene/GameObject.h"
 #include "game/numbers/GameParamType.h"
 #include "game/street/BaseView.h"
 #include "game/street/CarComponent.h"
-
-namespace engine {
-class GameObject;
-class MeshFilter;
-}  // namespace engine
 
 namespace game {
 
@@ -29,7 +26,15 @@ class GameParam;
 class CarComponentView : public engine::ComponentOf<CarComponentView, BaseView> {
 public:
     CarComponentView() = default;
-    CarComponentView(const CarComponentView& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseView::Fields(v);
+        v(_carComponent);
+        v(_maxUpgrade);
+        v(_startLevel);
+        v(_meshFilter);
+        v(_components);
+    }
 
     /// Raised after each step is shown.
     engine::Event<> Upgrade;
@@ -57,8 +62,6 @@ public:
     static int CapForCarLevel(int carLevel);
     /// The catalogue key of a step's mesh: the member's name followed by the step ("BuggyBump3").
     static std::string MeshKey(game::CarComponent component, int step);
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
     // Editor values.
     game::CarComponent _carComponent = game::CarComponent::None;

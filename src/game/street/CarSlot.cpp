@@ -5,8 +5,6 @@
 
 namespace game {
 
-CarSlot::CarSlot(const CarSlot& other) : ComponentOf(other), _zombiePoint(other._zombiePoint) {}
-
 void CarSlot::SetZombie(ZombieModel* zombie) {
     Release();
     if (zombie == nullptr) return;
@@ -28,10 +26,6 @@ ZombieModel* CarSlot::CurrentZombie() const {
 void CarSlot::Clear() {
     Release();
     BaseView::Clear();
-}
-
-void CarSlot::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_zombiePoint);
 }
 
 void CarSlot::Release() {

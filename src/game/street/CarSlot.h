@@ -2,11 +2,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Transform.h"
 #include "game/street/BaseView.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace game {
 
@@ -19,7 +16,11 @@ class ZombieModel;
 class CarSlot : public engine::ComponentOf<CarSlot, BaseView> {
 public:
     CarSlot() = default;
-    CarSlot(const CarSlot& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseView::Fields(v);
+        v(_zombiePoint);
+    }
 
     /// Seats `zombie` on the point: its view is re-parented under the point at local position zero.
     void SetZombie(ZombieModel* zombie);
@@ -27,7 +28,6 @@ public:
     ZombieModel* CurrentZombie() const;
 
     void Clear() override;
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
     // Editor values.
     engine::Ref<engine::Transform> _zombiePoint;

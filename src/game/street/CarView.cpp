@@ -12,29 +12,6 @@
 
 namespace game {
 
-CarView::CarView(const CarView& other)
-    : ComponentOf(other),
-      _carType(other._carType),
-      _garageVersion(other._garageVersion),
-      _turretView(other._turretView),
-      _soldierPositions(other._soldierPositions),
-      _carComponent(other._carComponent),
-      _forwardWheels(other._forwardWheels),
-      _backwardWheels(other._backwardWheels),
-      _forwardSpikes(other._forwardSpikes),
-      _backwardSpikes(other._backwardSpikes),
-      _wheelForwardParent(other._wheelForwardParent),
-      _wheelBackwardParent(other._wheelBackwardParent),
-      _spikeForwardParent(other._spikeForwardParent),
-      _spikeBackwardParent(other._spikeBackwardParent),
-      _wheelTempParent(other._wheelTempParent),
-      _spikeTempParent(other._spikeTempParent),
-      _body(other._body),
-      _gun(other._gun),
-      _gunParticle(other._gunParticle),
-      _upgradeEffect(other._upgradeEffect),
-      _scrollCameraView(other._scrollCameraView) {}
-
 void CarView::Init() {
     std::shared_ptr<const GameBalance> balance = GameBalance::Current();
     _speedLimit = balance ? balance->SpeedLimit : 0.0f;
@@ -118,28 +95,6 @@ engine::ParticleSystem* CarView::UpgradeEffect() const {
 
 ScrollCameraView* CarView::ScrollCamera() const {
     return _scrollCameraView.Get();
-}
-
-void CarView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_turretView);
-    for (SoldierPosition& position : _soldierPositions)
-        visitor(position.Point);
-    visitor(_carComponent);
-    visitor(_forwardWheels);
-    visitor(_backwardWheels);
-    visitor(_forwardSpikes);
-    visitor(_backwardSpikes);
-    visitor(_wheelForwardParent);
-    visitor(_wheelBackwardParent);
-    visitor(_spikeForwardParent);
-    visitor(_spikeBackwardParent);
-    visitor(_wheelTempParent);
-    visitor(_spikeTempParent);
-    visitor(_body);
-    visitor(_gun);
-    visitor(_gunParticle);
-    visitor(_upgradeEffect);
-    visitor(_scrollCameraView);
 }
 
 }  // namespace game

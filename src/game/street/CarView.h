@@ -5,21 +5,17 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Transform.h"
 #include "game/numbers/BalanceEnums.h"
+#include "game/street/CarComponentView.h"
+#include "game/street/ScrollCameraView.h"
+#include "game/street/TurretView.h"
 #include "game/street/ViewWithModel.h"
 
-namespace engine {
-class ParticleSystem;
-class Rigidbody;
-class Transform;
-}  // namespace engine
-
 namespace game {
-
-class CarComponentView;
 class CarModel;
-class ScrollCameraView;
-class TurretView;
 
 /// The player's car on screen: one of three bodies, as the street car (bound to the car model) or as the
 /// garage copy shown on the upgrade screen (unbound, turned by the turntable).
@@ -34,10 +30,39 @@ public:
     struct SoldierPosition {
         SoldierType Type = SoldierType::None;
         engine::Ref<engine::Transform> Point;
+
+        template <class V>
+        void Fields(V& v) {
+            v(Type);
+            v(Point);
+        }
     };
 
     CarView() = default;
-    CarView(const CarView& other);
+    template <class V>
+    void Fields(V& v) {
+        ViewWithModel<CarModel>::Fields(v);
+        v(_carType);
+        v(_garageVersion);
+        v(_turretView);
+        v(_soldierPositions);
+        v(_carComponent);
+        v(_forwardWheels);
+        v(_backwardWheels);
+        v(_forwardSpikes);
+        v(_backwardSpikes);
+        v(_wheelForwardParent);
+        v(_wheelBackwardParent);
+        v(_spikeForwardParent);
+        v(_spikeBackwardParent);
+        v(_wheelTempParent);
+        v(_spikeTempParent);
+        v(_body);
+        v(_gun);
+        v(_gunParticle);
+        v(_upgradeEffect);
+        v(_scrollCameraView);
+    }
 
     void Init() override;
     void UpdateMe(float deltaTime) override;
@@ -64,8 +89,6 @@ public:
     ScrollCameraView* ScrollCamera() const;
     const std::vector<SoldierPosition>& SoldierPositions() const { return _soldierPositions; }
     float SpeedLimit() const { return _speedLimit; }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
     // Editor values.
     game::CarType _carType = game::CarType::None;

@@ -30,9 +30,6 @@ constexpr float SHAKE_RANDOMNESS = 50.0f;
 
 }  // namespace game_camera_detail
 
-GameCamera::GameCamera(const GameCamera& other)
-    : engine::ComponentOf<GameCamera, BaseBehaviour>(other), _size(other._size), _followCamera(other._followCamera) {}
-
 GameCamera* GameCamera::Instance() {
     game_camera_detail::GameCameraSlot* slot = game_camera_detail::Slot();
     return slot != nullptr ? slot->rig.Get() : nullptr;
@@ -190,10 +187,6 @@ engine::Vector2 GameCamera::OpenBand() {
     const float height = camera != nullptr ? camera->ScreenSize().y : 0.0f;
     if (slot == nullptr || !(slot->bandTop > slot->bandBottom)) return {0.0f, height};
     return {slot->bandBottom, slot->bandTop};
-}
-
-void GameCamera::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_followCamera);
 }
 
 }  // namespace game

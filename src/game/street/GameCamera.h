@@ -4,12 +4,12 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Ray.h"
+#include "engine/render/FollowCamera.h"
 #include "engine/tween/Tween.h"
 #include "game/core/BaseBehaviour.h"
 
 namespace engine {
 class Camera;
-class FollowCamera;
 class Transform;
 }  // namespace engine
 
@@ -34,7 +34,12 @@ public:
     static constexpr float PERSPECTIVE_NEAR_CLIP = 0.001f;
 
     GameCamera() = default;
-    GameCamera(const GameCamera& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseBehaviour::Fields(v);
+        v(_size);
+        v(_followCamera);
+    }
 
     /// The rig of the current game context, or null before it wakes.
     static GameCamera* Instance();
@@ -75,8 +80,6 @@ public:
 
     /// The base orthographic size.
     float _size = ORTHOGRAPHIC_SIZE;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void Awake() override;

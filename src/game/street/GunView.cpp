@@ -11,17 +11,6 @@
 
 namespace game {
 
-GunView::GunView(const GunView& other)
-    : ComponentOf(other),
-      _gunType(other._gunType),
-      _gunLevel(other._gunLevel),
-      _shootPoint(other._shootPoint),
-      _particleSystem(other._particleSystem),
-      _bulletPerShoot(other._bulletPerShoot),
-      _shootDelay(other._shootDelay),
-      _reloadTime(other._reloadTime),
-      _bulletExplosion(other._bulletExplosion) {}
-
 GunView::~GunView() {
     _reload.Kill();
 }
@@ -77,11 +66,6 @@ BulletView* GunView::BulletAt(int index) const {
 
 bool GunView::Reloading() const {
     return _reload.IsActive();
-}
-
-void GunView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_shootPoint);
-    visitor(_particleSystem);
 }
 
 void GunView::SpawnBullet() {

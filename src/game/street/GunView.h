@@ -4,16 +4,13 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/numbers/BalanceEnums.h"
 #include "game/street/BaseView.h"
 #include "game/street/BulletFlights.h"
 #include "game/street/GunState.h"
-
-namespace engine {
-class ParticleSystem;
-class Transform;
-}  // namespace engine
 
 namespace game {
 
@@ -31,7 +28,19 @@ class ModelSelectionCollider;
 class GunView : public engine::ComponentOf<GunView, BaseView> {
 public:
     GunView() = default;
-    GunView(const GunView& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseView::Fields(v);
+        v(_gunType);
+        v(_gunLevel);
+        v(_shootPoint);
+        v(_particleSystem);
+        v(_bulletPerShoot);
+        v(_shootDelay);
+        v(_reloadTime);
+        v(_bulletExplosion);
+    }
+
     ~GunView() override;
 
     /// A burst and its reload are over; the soldier picks what to do next.
@@ -56,8 +65,6 @@ public:
     int BulletsLeftInBurst() const { return _currentBullet; }
     bool Inited() const { return _inited; }
     bool Reloading() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
     // Editor values.
     game::GunType _gunType = game::GunType::None;

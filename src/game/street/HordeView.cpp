@@ -26,8 +26,4 @@ void HordeView::LookAtHorizontal(engine::Vector3 worldPoint) {
     transform.LookAt({worldPoint.x, position.y, worldPoint.z});
 }
 
-void HordeView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_zombiePoints);
-}
-
 }  // namespace game

@@ -4,11 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Transform.h"
 #include "game/street/ViewWithModel.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace game {
 
@@ -22,7 +19,11 @@ class HordeModel;
 class HordeView : public engine::ComponentOf<HordeView, ViewWithModel<HordeModel>> {
 public:
     HordeView() = default;
-    HordeView(const HordeView& other) = default;
+    template <class V>
+    void Fields(V& v) {
+        ViewWithModel<HordeModel>::Fields(v);
+        v(_zombiePoints);
+    }
 
     /// The member points in authored order; destroyed points are left out.
     std::vector<engine::Transform*> ZombiePoints() const;
@@ -30,8 +31,6 @@ public:
 
     /// Turns the formation about the vertical axis to face `worldPoint`.
     void LookAtHorizontal(engine::Vector3 worldPoint);
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     std::vector<engine::Ref<engine::Transform>> _zombiePoints;

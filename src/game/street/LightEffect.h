@@ -12,6 +12,10 @@ namespace game {
 class LightEffect : public engine::ComponentOf<LightEffect, BaseGameEffect> {
 public:
     LightEffect() : engine::ComponentOf<LightEffect, BaseGameEffect>(GameEffectType::Light) {}
+    template <class V>
+    void Fields(V& v) {
+        BaseGameEffect::Fields(v);
+    }
 
     void PushToPool() override;
 };

@@ -10,18 +10,6 @@
 
 namespace game {
 
-MapView::MapView(const MapView& other)
-    : ComponentOf(other),
-      _id(other._id),
-      _tiles(other._tiles),
-      _firstTile(other._firstTile),
-      _secondTile(other._secondTile),
-      _lastTile(other._lastTile),
-      _tileDelta(other._tileDelta),
-      _zombieSpawnerViews(other._zombieSpawnerViews),
-      _carSpawnPoint(other._carSpawnPoint),
-      _garagePoint(other._garagePoint) {}
-
 engine::Vector3 MapView::LastTilePos() const {
     const TileView* last = _lastTile.Get();
     return last != nullptr ? last->Transform().Position() : engine::Vector3::Zero();
@@ -83,16 +71,6 @@ void MapView::SetSpawnGate(ISpawnGate* gate) {
     GameObject().GetComponentsInChildren<ZombieSpawnerView>(spawners, true);
     for (ZombieSpawnerView* spawner : spawners)
         spawner->SetGate(gate);
-}
-
-void MapView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_tiles);
-    visitor(_firstTile);
-    visitor(_secondTile);
-    visitor(_lastTile);
-    visitor(_zombieSpawnerViews);
-    visitor(_carSpawnPoint);
-    visitor(_garagePoint);
 }
 
 }  // namespace game

@@ -7,18 +7,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "game/street/TileView.h"
 #include "game/street/ViewWithModel.h"
-
-namespace engine {
-class Transform;
-}
+#include "game/street/ZombieSpawnerView.h"
 
 namespace game {
 
 class ISpawnGate;
 class MapModel;
-class TileView;
-class ZombieSpawnerView;
 
 /// The street on screen: its road tiles, the spawners they carry, and the car's spawn and garage points.
 /// The road is endless: when the car enters a tile beyond the two at the back, the backmost tile jumps
@@ -29,8 +26,19 @@ class ZombieSpawnerView;
 class MapView : public engine::ComponentOf<MapView, ViewWithModel<MapModel>> {
 public:
     MapView() = default;
-    /// A copy carries the layout (id, tiles, points) but none of the subscriptions of the original.
-    MapView(const MapView& other);
+    template <class V>
+    void Fields(V& v) {
+        ViewWithModel<MapModel>::Fields(v);
+        v(_id);
+        v(_tiles);
+        v(_firstTile);
+        v(_secondTile);
+        v(_lastTile);
+        v(_tileDelta);
+        v(_zombieSpawnerViews);
+        v(_carSpawnPoint);
+        v(_garagePoint);
+    }
 
     std::int32_t Id() const { return _id; }
     engine::Transform* CarSpawnPoint() const { return _carSpawnPoint.Get(); }
@@ -65,8 +73,6 @@ public:
     TileView* FirstTile() const { return _firstTile.Get(); }
     TileView* SecondTile() const { return _secondTile.Get(); }
     TileView* LastTile() const { return _lastTile.Get(); }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     std::int32_t _id = 0;

@@ -4,10 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class MeshRenderer;
-}
+#include "engine/render/MeshRenderer.h"
 
 namespace game {
 
@@ -17,6 +14,13 @@ namespace game {
 struct MaterialsContainer {
     std::vector<engine::Color> Materials;
     engine::Ref<engine::MeshRenderer> MeshRenderer;
+
+    /// Both are editor values of the view that holds the container; a copy remaps the renderer.
+    template <class V>
+    void Fields(V& v) {
+        v(Materials);
+        v(MeshRenderer);
+    }
 };
 
 }  // namespace game

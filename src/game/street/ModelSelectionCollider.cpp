@@ -5,12 +5,6 @@
 
 namespace game {
 
-// A copy picks its own object's collider (remapped by the scene) and waits for its own view to bind it.
-ModelSelectionCollider::ModelSelectionCollider(const ModelSelectionCollider& other)
-    : engine::ComponentOf<ModelSelectionCollider, BaseBehaviour>(other),
-      _collider(other._collider),
-      _type(other._type) {}
-
 engine::Collider* ModelSelectionCollider::GetCollider() const {
     if (engine::Collider* collider = _collider.Get()) return collider;
     engine::GameObject* owner = OwnerOrNull();
@@ -22,10 +16,6 @@ engine::Collider* ModelSelectionCollider::GetCollider() const {
 
 void ModelSelectionCollider::OnRaycast() {
     if (Model != nullptr) Model->OnRaycast();
-}
-
-void ModelSelectionCollider::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_collider);
 }
 
 }  // namespace game

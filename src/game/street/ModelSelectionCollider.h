@@ -18,7 +18,12 @@ class BaseModel;
 class ModelSelectionCollider : public engine::ComponentOf<ModelSelectionCollider, BaseBehaviour> {
 public:
     ModelSelectionCollider() = default;
-    ModelSelectionCollider(const ModelSelectionCollider& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseBehaviour::Fields(v);
+        v(_collider);
+        v(_type);
+    }
 
     /// The collider set in the template, or else the first collider on the same object (looked up on use
     /// while none is found).
@@ -33,8 +38,6 @@ public:
 
     /// Hands a tap on the collider to its entity (nothing without one).
     void OnRaycast();
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     mutable engine::Ref<engine::Collider> _collider;

@@ -12,6 +12,10 @@ namespace game {
 class RaptorEffect : public engine::ComponentOf<RaptorEffect, BaseGameEffect> {
 public:
     RaptorEffect() : engine::ComponentOf<RaptorEffect, BaseGameEffect>(GameEffectType::Raptor) {}
+    template <class V>
+    void Fields(V& v) {
+        BaseGameEffect::Fields(v);
+    }
 
     void PushToPool() override;
 };

@@ -15,13 +15,6 @@ void TurnAboutLocalZ(engine::Transform& transform, float degrees) {
 
 }  // namespace scroll_camera_detail
 
-ScrollCameraView::ScrollCameraView(const ScrollCameraView& other)
-    : engine::ComponentOf<ScrollCameraView, BaseView>(other),
-      IsInteractable(false),
-      _cameraParent(other._cameraParent),
-      _camera(other._camera),
-      _car(other._car) {}
-
 void ScrollCameraView::StartMe() {
     SubscribeToDragStrip();
     _isActive = true;
@@ -46,12 +39,6 @@ void ScrollCameraView::OnDrag(engine::Vector2 delta) {
     engine::Transform* car = _car.Get();
     if (car == nullptr) return;
     scroll_camera_detail::TurnAboutLocalZ(*car, -delta.x * DRAG_DEGREES_PER_PIXEL);
-}
-
-void ScrollCameraView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_cameraParent);
-    visitor(_camera);
-    visitor(_car);
 }
 
 }  // namespace game

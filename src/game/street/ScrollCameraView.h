@@ -2,12 +2,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/street/BaseView.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace game {
 
@@ -22,7 +19,13 @@ public:
     static constexpr float DRAG_DEGREES_PER_PIXEL = 0.5f;
 
     ScrollCameraView() = default;
-    ScrollCameraView(const ScrollCameraView& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseView::Fields(v);
+        v(_cameraParent);
+        v(_camera);
+        v(_car);
+    }
 
     void StartMe() override;
     void UpdateMe(float deltaTime) override;
@@ -38,8 +41,6 @@ public:
     engine::Ref<engine::Transform> _cameraParent;
     engine::Ref<engine::Transform> _camera;
     engine::Ref<engine::Transform> _car;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     /// The drag strip of the items window drives `OnDrag`; it arrives with that window.

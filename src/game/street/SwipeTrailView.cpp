@@ -7,10 +7,6 @@
 
 namespace game {
 
-SwipeTrailView::SwipeTrailView(const SwipeTrailView& other)
-    : engine::ComponentOf<SwipeTrailView, ViewWithModel<SwipeTrailModel>>(other),
-      _trailRenderer(other._trailRenderer) {}
-
 engine::TrailRenderer* SwipeTrailView::GetTrailRenderer() const {
     if (engine::TrailRenderer* renderer = _trailRenderer.Get()) return renderer;
     engine::GameObject* owner = OwnerOrNull();
@@ -22,10 +18,6 @@ engine::TrailRenderer* SwipeTrailView::GetTrailRenderer() const {
 
 void SwipeTrailView::SetTrailRenderer(engine::TrailRenderer* renderer) {
     _trailRenderer = renderer;
-}
-
-void SwipeTrailView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_trailRenderer);
 }
 
 }  // namespace game

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/street/ViewWithModel.h"
-
-namespace engine {
-class TrailRenderer;
-}
 
 namespace game {
 
@@ -19,13 +16,15 @@ class SwipeTrailModel;
 class SwipeTrailView : public engine::ComponentOf<SwipeTrailView, ViewWithModel<SwipeTrailModel>> {
 public:
     SwipeTrailView() = default;
-    SwipeTrailView(const SwipeTrailView& other);
+    template <class V>
+    void Fields(V& v) {
+        ViewWithModel<SwipeTrailModel>::Fields(v);
+        v(_trailRenderer);
+    }
 
     /// The renderer set in the template, or else the first one on this object or below it.
     engine::TrailRenderer* GetTrailRenderer() const;
     void SetTrailRenderer(engine::TrailRenderer* renderer);
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     mutable engine::Ref<engine::TrailRenderer> _trailRenderer;

@@ -12,6 +12,10 @@ namespace game {
 class TapEffect : public engine::ComponentOf<TapEffect, BaseGameEffect> {
 public:
     TapEffect() : engine::ComponentOf<TapEffect, BaseGameEffect>(GameEffectType::Tap) {}
+    template <class V>
+    void Fields(V& v) {
+        BaseGameEffect::Fields(v);
+    }
 
     void PushToPool() override;
 };

@@ -32,8 +32,4 @@ void TileView::OnTriggerEnter(engine::Component& otherCollider) {
     OnEnter(otherCollider.GameObject().Layer());
 }
 
-void TileView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_model);
-}
-
 }  // namespace game

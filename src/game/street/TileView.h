@@ -6,10 +6,6 @@
 #include "engine/scene/Transform.h"
 #include "game/street/BaseView.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace game {
 
 /// One road tile of the endless street: a trigger over its length that tells the street view when the car
@@ -21,6 +17,12 @@ class TileView : public engine::ComponentOf<TileView, BaseView> {
 public:
     /// Raised with this tile when the car (layer 8) enters it.
     engine::Event<TileView*> CarPassed;
+
+    template <class V>
+    void Fields(V& v) {
+        BaseView::Fields(v);
+        v(_model);
+    }
 
     /// The tile's visual object, whose local scale x and z are the tile's width and length.
     void SetModel(engine::Transform* model) { _model = model; }
@@ -35,8 +37,6 @@ public:
 
     /// What the engine reports when a collider enters the tile, with the layer of the other side.
     void OnEnter(int otherLayer);
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnTriggerEnter(engine::Component& otherCollider) override;

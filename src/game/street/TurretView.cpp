@@ -12,9 +12,6 @@
 
 namespace game {
 
-TurretView::TurretView(const TurretView& other)
-    : ComponentOf(other), _animation(other._animation), _gun(other._gun), _shootPoint(other._shootPoint) {}
-
 TurretView::~TurretView() = default;
 
 void TurretView::StartMe() {
@@ -45,12 +42,6 @@ void TurretView::RecycleBullets() {
 
 BulletView* TurretView::BulletAt(int index) const {
     return index >= 0 ? _bullets.At(static_cast<std::size_t>(index)) : nullptr;
-}
-
-void TurretView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_animation);
-    visitor(_gun);
-    visitor(_shootPoint);
 }
 
 void TurretView::Aim(ModelSelectionCollider& target) {

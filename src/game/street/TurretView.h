@@ -2,16 +2,13 @@
 
 #include <memory>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Transform.h"
 #include "game/street/BaseView.h"
 #include "game/street/BulletFlights.h"
 #include "game/street/GunState.h"
-
-namespace engine {
-class Animation;
-class Transform;
-}  // namespace engine
 
 namespace game {
 
@@ -33,7 +30,14 @@ public:
     static constexpr int BULLET_WARM_UP = 65;
 
     TurretView() = default;
-    TurretView(const TurretView& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseView::Fields(v);
+        v(_animation);
+        v(_gun);
+        v(_shootPoint);
+    }
+
     ~TurretView() override;
 
     /// Raised at every shot; the car view plays its muzzle flash on it.
@@ -54,8 +58,6 @@ public:
     ModelSelectionCollider* Target() const { return _target.Get(); }
     /// The shot timer; null before the first start.
     GameProgress* ShootDelay() const { return _shootDelay.get(); }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
     // Editor values.
     /// The recoil played at each shot.

@@ -13,6 +13,11 @@ namespace game {
 template <class TModel>
 class ViewWithModel : public BaseView, public IWithModel {
 public:
+    template <class V>
+    void Fields(V& v) {
+        BaseView::Fields(v);
+    }
+
     TModel* Model() const { return _model; }
 
     void SetModel(BaseModel* model) override { _model = dynamic_cast<TModel*>(model); }
@@ -26,7 +31,6 @@ public:
 
 protected:
     ViewWithModel() = default;
-    ViewWithModel(const ViewWithModel& other) : BaseView(other), IWithModel(other) {}
 
 private:
     TModel* _model = nullptr;

@@ -14,9 +14,4 @@ void WaterSplashEffect::PushToPool() {
     Pool::PushToPool<WaterSplashEffect>(this);
 }
 
-void WaterSplashEffect::VisitRefs(engine::RefVisitor& visitor) {
-    BaseGameEffect::VisitRefs(visitor);
-    visitor(_effect);
-}
-
 }  // namespace game

@@ -4,10 +4,6 @@
 #include "engine/scene/Transform.h"
 #include "game/street/BaseGameEffect.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace game {
 
 /// A splash of water in the world, for the streets that have water; its child `Effect` takes the play's
@@ -18,6 +14,11 @@ namespace game {
 class WaterSplashEffect : public engine::ComponentOf<WaterSplashEffect, BaseGameEffect> {
 public:
     WaterSplashEffect() : engine::ComponentOf<WaterSplashEffect, BaseGameEffect>(GameEffectType::WaterSplash) {}
+    template <class V>
+    void Fields(V& v) {
+        BaseGameEffect::Fields(v);
+        v(_effect);
+    }
 
     engine::Transform* Effect() const { return _effect.Get(); }
     void SetEffect(engine::Transform* effect) { _effect = effect; }
@@ -25,8 +26,6 @@ public:
     /// The `Effect` object's uniform local scale.
     void SetScale(float scale) override;
     void PushToPool() override;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     engine::Ref<engine::Transform> _effect;

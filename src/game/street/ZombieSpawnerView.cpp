@@ -122,14 +122,4 @@ void ZombieSpawnerView::RequestPropSpawn(SpawnPoint&) {
     // Props arrive with the prop container, which will spawn a kind drawn from the balance here.
 }
 
-void ZombieSpawnerView::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_spawnPoints);
-    visitor(_zombiePoints);
-    visitor(_giftPoints);
-    visitor(_hordePoints);
-    visitor(_bossSpawnPoints);
-    visitor(_propsSpawnPoints);
-    visitor(_lastHordePoint);
-}
-
 }  // namespace game

@@ -20,6 +20,12 @@ class SpawnPoint;
 /// the rest.
 class ZombieSpawnerView : public engine::ComponentOf<ZombieSpawnerView, BaseView> {
 public:
+    /// No editor fields of its own: the points are collected when the spawner inits, the gate set by its map.
+    template <class V>
+    void Fields(V& v) {
+        BaseView::Fields(v);
+    }
+
     /// Collects the active spawn points below the spawner, sorted by kind in the order found.
     void Init() override;
 
@@ -39,8 +45,6 @@ public:
     const std::vector<engine::Ref<SpawnPoint>>& PropPoints() const { return _propsSpawnPoints; }
     /// The horde start picked at the last horde request, or null.
     SpawnPoint* LastHordePoint() const { return _lastHordePoint.Get(); }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnTriggerEnter(engine::Component& otherCollider) override;

@@ -225,19 +225,6 @@ std::vector<engine::Color> ZombieView::Tinted(const std::vector<engine::Color>& 
     return tinted;
 }
 
-void ZombieView::VisitRefs(engine::RefVisitor& visitor) {
-    for (MaterialsContainer& container : _materialsContainers)
-        visitor(container.MeshRenderer);
-    visitor(_allRigidbodies);
-    visitor(_allCollider);
-    visitor(_animator);
-    visitor(_selectionCollider);
-    visitor(_effectPoint);
-    visitor(_shadow);
-    visitor(_headBand);
-    visitor(_body);
-}
-
 void ZombieView::OnTriggerEnter(engine::Component& otherCollider) {
     ZombieModel* model = Model();
     if (model == nullptr) return;

@@ -4,25 +4,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/numbers/BalanceEnums.h"
 #include "game/street/MaterialsContainer.h"
+#include "game/street/ModelSelectionCollider.h"
 #include "game/street/ViewWithModel.h"
 
-namespace engine {
-class Animator;
-class Collider;
-class GameObject;
-class Rigidbody;
-class Transform;
-}  // namespace engine
-
 namespace game {
-
-class ModelSelectionCollider;
 class ZombieModel;
 
 /// Shows one zombie: its body and palette, the rag-doll that falls on death, the shadow, the run
@@ -59,7 +55,20 @@ public:
     static int RunFrameAt(float seconds);
 
     ZombieView();
-    ZombieView(const ZombieView& other) = default;
+    template <class V>
+    void Fields(V& v) {
+        ViewWithModel<ZombieModel>::Fields(v);
+        v(_zombieType);
+        v(_materialsContainers);
+        v(_allRigidbodies);
+        v(_allCollider);
+        v(_animator);
+        v(_selectionCollider);
+        v(_effectPoint);
+        v(_shadow);
+        v(_headBand);
+        v(_body);
+    }
 
     game::ZombieType ZombieType() const { return _zombieType; }
 
@@ -105,8 +114,6 @@ public:
     /// The authored palette with `deathColor` taken off each channel, never below 0; entries that defer to the
     /// mesh's colour stay as they are.
     static std::vector<engine::Color> Tinted(const std::vector<engine::Color>& authored, engine::Color deathColor);
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
     /// Moves the body mesh by `deltaSeconds` of the run cycle or the fall (what the frame update does).
     void Animate(float deltaSeconds);

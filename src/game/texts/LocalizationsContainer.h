@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "engine/storage/FieldList.h"
 #include "game/texts/Language.h"
 #include "game/texts/LocalizationData.h"
 
@@ -27,11 +29,12 @@ public:
     std::vector<LocalizationData> Exp;
     std::vector<LocalizationData> Tutorial;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Localization", Localization);
-        v("Exp", Exp);
-        v("Tutorial", Tutorial);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&LocalizationsContainer::Localization>("Localization"),
+            engine::Field<&LocalizationsContainer::Exp>("Exp"),
+            engine::Field<&LocalizationsContainer::Tutorial>("Tutorial"),
+        };
     }
 
     static void SetProvider(Provider provider);

@@ -36,7 +36,13 @@ constexpr int PLAY_SECONDS = 150;
 constexpr int FPS = 60;
 
 // A screen the street knows nothing about: what a new window of the interface looks like to the game.
-class UnrelatedScreen : public engine::ComponentOf<UnrelatedScreen, game::BaseUI> {};
+class UnrelatedScreen : public engine::ComponentOf<UnrelatedScreen, game::BaseUI> {
+public:
+    template <class V>
+    void Fields(V& v) {
+        game::BaseUI::Fields(v);
+    }
+};
 
 void BuildUnrelatedScreen(UnrelatedScreen& screen, engine::UiBuilder& ui) {
     (void)ui;

@@ -127,7 +127,13 @@ TEST(ScreenTemplateCatalogue, EveryRegisteredScreenBuildsAndKeepsItsInvariants) 
 }
 
 // The checker itself, on a template that breaks every rule once.
-class Broken final : public engine::ComponentOf<Broken, game::BaseUI> {};
+class Broken final : public engine::ComponentOf<Broken, game::BaseUI> {
+public:
+    template <class V>
+    void Fields(V& v) {
+        game::BaseUI::Fields(v);
+    }
+};
 
 TEST(ScreenTemplateCatalogue, TheCheckerReportsEachBrokenRule) {
     ui_test::UiFixture ui;

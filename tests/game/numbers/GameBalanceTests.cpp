@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BalanceFixture.h"
+#include "engine/storage/JsonRecord.h"
 #include "game/core/TestContext.h"
 #include "game/numbers/GameParam.h"
 #include "support/Golden.h"
@@ -19,7 +20,7 @@ using game::GameParamType;
 TEST(GameBalance, MembersAreWrittenInDeclarationOrderUnderTheirExactNames) {
     GameBalance balance;
     game_test::FieldNameRecorder names;
-    balance.Visit(names);
+    engine::VisitRecord(balance, names);
     golden::ExpectMatches("fields/GameBalance.txt", golden::Lines(names.names, "GameBalance"));
     // The shipped asset spells this one member with a Cyrillic capital Es as its ninth letter; checked by hand
     // as well, so that retaking the golden after a "fix" to the Latin letter cannot pass unseen.

@@ -20,6 +20,12 @@ class WalkerModel;
 /// A view with a kind to select by, counting the hooks its model drives.
 class WalkerView : public engine::ComponentOf<WalkerView, game::ViewWithModel<WalkerModel>>, public game::IPoolable {
 public:
+    template <class V>
+    void Fields(V& v) {
+        game::ViewWithModel<WalkerModel>::Fields(v);
+        v(kind);
+    }
+
     int kind = 0;
     int inits = 0;
     int clears = 0;
@@ -35,7 +41,13 @@ public:
 };
 
 /// A subtype registered as a template of its own: lookups by the base type must not return it.
-class RunnerView : public engine::ComponentOf<RunnerView, WalkerView> {};
+class RunnerView : public engine::ComponentOf<RunnerView, WalkerView> {
+public:
+    template <class V>
+    void Fields(V& v) {
+        WalkerView::Fields(v);
+    }
+};
 
 /// Another kind of view, bound to no model.
 class CrateView : public engine::ComponentOf<CrateView, game::BaseView> {};

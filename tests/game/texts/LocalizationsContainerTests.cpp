@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/JsonRecord.h"
 #include "game/core/TestContext.h"
 #include "support/Golden.h"
 
@@ -102,7 +103,7 @@ TEST(LocalizationsContainer, ImportWarnsAboutRepeatedTokensAndLeavesThemAsTheyAr
 TEST(LocalizationsContainer, ItPersistsItsThreeListsAndEachEntrysFields) {
     LocalizationsContainer container;
     game_test::FieldNameRecorder lists;
-    container.Visit(lists);
+    engine::VisitRecord(container, lists);
     LocalizationData entry;
     game_test::FieldNameRecorder fields;
     entry.Visit(fields);

@@ -17,7 +17,13 @@ namespace ui_test {
 
 /// A window holding two buttons as the game's templates build them: "Buy" (upper, with a label, and a
 /// hold-to-repeat when asked) and "Other" (lower). Every click, event and sound lands in a counter.
-class ButtonWindow final : public JournalWindow<ButtonWindow> {};
+class ButtonWindow final : public JournalWindow<ButtonWindow> {
+public:
+    template <class V>
+    void Fields(V& v) {
+        game::BaseWindow::Fields(v);
+    }
+};
 
 struct ButtonBoard : UiFixture {
     struct Counts {

@@ -21,6 +21,10 @@ using ui_test::WindowB;
 /// A screen that is not a window.
 class Banner final : public engine::ComponentOf<Banner, BaseUI> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        BaseUI::Fields(v);
+    }
     int updates = 0;
     void UpdateMe(float) override { ++updates; }
 };

@@ -77,11 +77,35 @@ private:
     void Note(const std::string& what) { TheJournal().Add(this->TypeName() + "." + what); }
 };
 
-class WindowA final : public JournalWindow<WindowA> {};
-class WindowB final : public JournalWindow<WindowB> {};
-class WindowC final : public JournalWindow<WindowC> {};
+class WindowA final : public JournalWindow<WindowA> {
+public:
+    template <class V>
+    void Fields(V& v) {
+        game::BaseWindow::Fields(v);
+    }
+};
+class WindowB final : public JournalWindow<WindowB> {
+public:
+    template <class V>
+    void Fields(V& v) {
+        game::BaseWindow::Fields(v);
+    }
+};
+class WindowC final : public JournalWindow<WindowC> {
+public:
+    template <class V>
+    void Fields(V& v) {
+        game::BaseWindow::Fields(v);
+    }
+};
 /// Never registered as a template.
-class Unregistered final : public JournalWindow<Unregistered> {};
+class Unregistered final : public JournalWindow<Unregistered> {
+public:
+    template <class V>
+    void Fields(V& v) {
+        game::BaseWindow::Fields(v);
+    }
+};
 
 /// How a test window is laid out.
 struct WindowLayout {

@@ -131,7 +131,14 @@ TEST(WindowAnimation, OpeningAgainDuringTheCloseStartsTheOpenFromTheBeginning) {
 }
 
 // Several animations on one window, in the order given; the first one's end is the window's.
-class Animated final : public ui_test::JournalWindow<Animated> {};
+class Animated final : public ui_test::JournalWindow<Animated> {
+public:
+    /// No editor fields of its own.
+    template <class V>
+    void Fields(V& v) {
+        game::BaseWindow::Fields(v);
+    }
+};
 
 TEST(WindowAnimation, TheFirstOfSeveralAnimationsDecidesWhenTheWindowIsDone) {
     struct Row {

@@ -16,7 +16,14 @@ using ui_test::WindowA;
 using ui_test::WindowB;
 using ui_test::WindowC;
 
-class Loose final : public ui_test::JournalWindow<Loose> {};
+class Loose final : public ui_test::JournalWindow<Loose> {
+public:
+    /// No editor fields of its own.
+    template <class V>
+    void Fields(V& v) {
+        game::BaseWindow::Fields(v);
+    }
+};
 
 // Windows without a panel open and close at once, so each step's effects are complete when it returns.
 struct StackBoard : UiFixture {

@@ -32,24 +32,6 @@ engine::Color Dim(engine::Color color) {
 
 }  // namespace base_button_detail
 
-BaseButton::BaseButton(const BaseButton& other)
-    : ComponentOf<BaseButton, InteractableUIItem>(other),
-      _image(other._image),
-      _button(other._button),
-      _ignoreTransparentPixel(other._ignoreTransparentPixel),
-      _text(other._text),
-      _textAutoSize(other._textAutoSize),
-      _localizationToken(other._localizationToken),
-      _clickSound(other._clickSound) {}
-
-void BaseButton::VisitRefs(engine::RefVisitor& visitor) {
-    InteractableUIItem::VisitRefs(visitor);
-    visitor(_image);
-    visitor(_button);
-    visitor(_text);
-    visitor(_textAutoSize);
-}
-
 engine::Event<int>& BaseButton::ClickSoundEvent() {
     return base_button_detail::Buttons().clickSound;
 }

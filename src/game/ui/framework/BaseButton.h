@@ -11,18 +11,17 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Key.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/framework/InteractableUIItem.h"
+#include "game/ui/framework/TextAutoSize.h"
 
 namespace engine {
-class Button;
-class Image;
-class Text;
 struct Sprite;
 }  // namespace engine
 
 namespace game {
-
-class TextAutoSize;
 
 /// A tappable control of the interface: wraps the engine's button with one click callback, pointer
 /// callbacks, a localised label, an optional hot key, the global click events and the tutorial filter
@@ -38,8 +37,17 @@ class TextAutoSize;
 class BaseButton : public engine::ComponentOf<BaseButton, InteractableUIItem> {
 public:
     BaseButton() = default;
-    /// Copies the editor values; callbacks, events and the hot key stay behind.
-    BaseButton(const BaseButton& other);
+    template <class V>
+    void Fields(V& v) {
+        InteractableUIItem::Fields(v);
+        v(_image);
+        v(_button);
+        v(_ignoreTransparentPixel);
+        v(_text);
+        v(_textAutoSize);
+        v(_localizationToken);
+        v(_clickSound);
+    }
 
     /// The sound id templates give buttons that should click audibly; any id other than -1 sounds the
     /// player's one button click.
@@ -138,7 +146,6 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
     void CollectLocalizationKeys(std::vector<std::string>& keys) const override;
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnEnable() override;

@@ -11,13 +11,6 @@
 
 namespace game {
 
-BaseUI::BaseUI(const BaseUI& other) : ComponentOf<BaseUI, BaseUIBehaviour>(other), _updatable(other._updatable) {}
-
-void BaseUI::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUIBehaviour::VisitRefs(visitor);
-    visitor(AllButtons);
-}
-
 std::string BaseUI::TypeName() const {
     return engine::ShortTypeName(typeid(*this));
 }

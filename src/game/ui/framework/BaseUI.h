@@ -24,7 +24,11 @@ class BaseButton;
 class BaseUI : public engine::ComponentOf<BaseUI, BaseUIBehaviour> {
 public:
     BaseUI() = default;
-    BaseUI(const BaseUI& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_updatable);
+    }
 
     engine::Event<> Initialized;
     engine::Event<> Opened;
@@ -55,8 +59,6 @@ public:
 
     /// The screen's type name, as log texts and the runner's dump write it.
     std::string TypeName() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void SetState(GUIState state) { _state = state; }

@@ -8,11 +8,6 @@
 
 namespace game {
 
-void BaseUIBehaviour::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_cachedRectTransform);
-    visitor(CustomAnims);
-}
-
 engine::RectTransform* BaseUIBehaviour::CacheInfo() {
     if (_cached) return _cachedRectTransform.Get();
     _cached = true;

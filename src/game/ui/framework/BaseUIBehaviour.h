@@ -30,6 +30,11 @@ class CustomGuiAnim;
 /// Runtime state is not copied with the object: a copy caches afresh.
 class BaseUIBehaviour : public BaseBehaviour {
 public:
+    template <class V>
+    void Fields(V& v) {
+        BaseBehaviour::Fields(v);
+    }
+
     /// The view state, which follows the animations rather than the calls.
     enum class State { None = 0, Opened = 1, Closed = 2, PlayingAnim = 3 };
 
@@ -94,12 +99,8 @@ public:
     /// Localisation keys this element shows, for the check that every key exists.
     virtual void CollectLocalizationKeys(std::vector<std::string>& /*keys*/) const {}
 
-    void VisitRefs(engine::RefVisitor& visitor) override;
-
 protected:
     BaseUIBehaviour() = default;
-    /// Runtime state (cache, animations, tweens, view state) is left behind.
-    BaseUIBehaviour(const BaseUIBehaviour& other) : BaseBehaviour(other) {}
 
     /// A different value calls the hook of the new one (`OnOpened`, `OnClosed`, `OnAnimStarted`).
     void SetViewState(State state);

@@ -51,17 +51,6 @@ void Remove(std::vector<engine::Ref<BaseWindow>>& list, const BaseWindow* window
 
 }  // namespace base_window_detail
 
-BaseWindow::BaseWindow(const BaseWindow& other)
-    : ComponentOf<BaseWindow, BaseUI>(other), _addToOpenedStack(other._addToOpenedStack) {}
-
-void BaseWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUI::VisitRefs(visitor);
-    visitor(_closeButton);
-    visitor(_inputGroup);
-    visitor(_windowBack);
-    visitor(_hudOverlayTransform);
-}
-
 CloseWindowButton* BaseWindow::CloseButton() const {
     return _closeButton.Get();
 }

@@ -30,7 +30,11 @@ public:
     static constexpr const char* INNER_WINDOW = "Window";
 
     BaseWindow() = default;
-    BaseWindow(const BaseWindow& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUI::Fields(v);
+        v(_addToOpenedStack);
+    }
 
     /// Editor value: whether the window joins the stack.
     bool _addToOpenedStack = true;
@@ -87,8 +91,6 @@ public:
     /// When set, windows jump to the end of their animations.
     static bool ForceWindowAnims();
     static void SetForceWindowAnims(bool force);
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnDestroy() override;

@@ -17,17 +17,6 @@ ButtonClickRepeater::ButtonClickRepeater() {
     WantUpdate(true);
 }
 
-ButtonClickRepeater::ButtonClickRepeater(const ButtonClickRepeater& other)
-    : ComponentOf<ButtonClickRepeater, BaseUIBehaviour>(other),
-      _firstDelay(other._firstDelay),
-      _repeatDelay(other._repeatDelay) {}
-
-void ButtonClickRepeater::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUIBehaviour::VisitRefs(visitor);
-    visitor(_baseButton);
-    visitor(_trigger);
-}
-
 void ButtonClickRepeater::OnEnable() {
     if (_state == State::WaitingForInitialization) {
         Initialize();

@@ -35,8 +35,12 @@ public:
     };
 
     ButtonClickRepeater();
-    /// Copies the editor values; the copy finds its own button when it is first enabled.
-    ButtonClickRepeater(const ButtonClickRepeater& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_firstDelay);
+        v(_repeatDelay);
+    }
 
     // Editor values.
     /// Seconds of holding before the first repeated click.
@@ -54,8 +58,6 @@ public:
     BaseButton* Button() const { return _baseButton.Get(); }
     /// Stops repeating until the next press.
     void Reset() { Break = true; }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnEnable() override;

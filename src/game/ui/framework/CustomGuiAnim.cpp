@@ -10,18 +10,6 @@ CustomGuiAnim::CustomGuiAnim()
     : CurveShow(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)),
       CurveHide(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)) {}
 
-CustomGuiAnim::CustomGuiAnim(const CustomGuiAnim& other)
-    : ComponentOf<CustomGuiAnim, BaseBehaviour>(other),
-      _target(other._target),
-      DurationShow(other.DurationShow),
-      DurationHide(other.DurationHide),
-      CurveShow(other.CurveShow),
-      CurveHide(other.CurveHide) {}
-
-void CustomGuiAnim::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_target);
-}
-
 engine::Tweener& CustomGuiAnim::Tweens() {
     return EngineServices::Tweens();
 }

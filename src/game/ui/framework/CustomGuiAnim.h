@@ -2,12 +2,12 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "game/core/BaseBehaviour.h"
 #include "game/ui/framework/GuiAnimType.h"
 
 namespace engine {
-class RectTransform;
 class Tweener;
 }  // namespace engine
 
@@ -23,8 +23,15 @@ namespace game {
 class CustomGuiAnim : public engine::ComponentOf<CustomGuiAnim, BaseBehaviour> {
 public:
     CustomGuiAnim();
-    /// Copies the editor values; a copy has no tween and resolves its own target.
-    CustomGuiAnim(const CustomGuiAnim& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseBehaviour::Fields(v);
+        v(_target);
+        v(DurationShow);
+        v(DurationHide);
+        v(CurveShow);
+        v(CurveHide);
+    }
 
     // Editor values.
     /// The element to animate; none means the animation's own object.
@@ -51,8 +58,6 @@ public:
     void KillTween();
     engine::Tween RunningTween() const { return _tween; }
     void SetRunningTween(engine::Tween tween) { _tween = tween; }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnDestroy() override { KillTween(); }

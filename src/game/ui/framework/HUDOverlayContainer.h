@@ -11,6 +11,11 @@ namespace game {
 /// initialised like any window but never opened: it stays active although its state is `Closed`.
 class HUDOverlayContainer final : public engine::ComponentOf<HUDOverlayContainer, BaseWindow> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+    }
+
     void Init() override;
 };
 

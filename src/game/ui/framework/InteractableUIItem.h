@@ -21,6 +21,11 @@ class InteractableUIItem : public BaseUIBehaviour,
                            public engine::IPointerDownHandler,
                            public engine::IPointerUpHandler {
 public:
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+    }
+
     /// Longest press, in seconds of game time, that counts as a tap.
     static constexpr float CLICK_TIME = 0.4f;
 
@@ -45,7 +50,6 @@ public:
 
 protected:
     InteractableUIItem() = default;
-    InteractableUIItem(const InteractableUIItem& other) : BaseUIBehaviour(other) {}
 
     void OnDisable() override { OnOverlapEnded(); }
     void OnDestroy() override { OnOverlapEnded(); }

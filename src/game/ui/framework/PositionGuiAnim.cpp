@@ -7,12 +7,6 @@
 
 namespace game {
 
-PositionGuiAnim::PositionGuiAnim(const PositionGuiAnim& other)
-    : ComponentOf<PositionGuiAnim, CustomGuiAnim>(other),
-      _outOffScreenPos(other._outOffScreenPos),
-      _recalculateOutOffScreenPos(other._recalculateOutOffScreenPos),
-      _direction(other._direction) {}
-
 void PositionGuiAnim::CaptureDefault() {
     if (_defaultPos) return;
     if (engine::RectTransform* target = TargetRect()) _defaultPos = target->AnchoredPosition();

@@ -17,8 +17,13 @@ namespace game {
 class PositionGuiAnim final : public engine::ComponentOf<PositionGuiAnim, CustomGuiAnim> {
 public:
     PositionGuiAnim() = default;
-    /// Copies the editor values; the copy captures its own shown position.
-    PositionGuiAnim(const PositionGuiAnim& other);
+    template <class V>
+    void Fields(V& v) {
+        CustomGuiAnim::Fields(v);
+        v(_outOffScreenPos);
+        v(_recalculateOutOffScreenPos);
+        v(_direction);
+    }
 
     // Editor values.
     engine::Vector2 _outOffScreenPos;

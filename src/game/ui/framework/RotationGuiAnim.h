@@ -8,6 +8,13 @@ namespace game {
 /// completes at once), so placed first among an element's animations it ends the close immediately.
 class RotationGuiAnim final : public engine::ComponentOf<RotationGuiAnim, CustomGuiAnim> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        CustomGuiAnim::Fields(v);
+        v(_outOffScreenRotation);
+        v(_delay);
+    }
+
     // Editor values.
     /// The starting angle, degrees about the axis facing the viewer.
     float _outOffScreenRotation = 0.0f;

@@ -19,20 +19,6 @@ SafeArea::SafeArea() {
     WantUpdate(true);
 }
 
-SafeArea::SafeArea(const SafeArea& other)
-    : ComponentOf<SafeArea, BaseUIBehaviour>(other),
-      _x(other._x),
-      _y(other._y),
-      _left(other._left),
-      _right(other._right),
-      _bottom(other._bottom),
-      _top(other._top) {}
-
-void SafeArea::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUIBehaviour::VisitRefs(visitor);
-    visitor(_panel);
-}
-
 DeviceType SafeArea::Sim() {
     return Context::Current().Get<safe_area_detail::SimState>().sim;
 }

@@ -20,7 +20,16 @@ namespace game {
 class SafeArea final : public engine::ComponentOf<SafeArea, BaseUIBehaviour> {
 public:
     SafeArea();
-    SafeArea(const SafeArea& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_x);
+        v(_y);
+        v(_left);
+        v(_right);
+        v(_bottom);
+        v(_top);
+    }
 
     // Editor values: `_x` / `_y` follow the area horizontally / vertically (off: the full width / height);
     // the side flags say which anchors follow it.
@@ -39,8 +48,6 @@ public:
     static engine::Rect GetSafeArea();
     void ApplySafeArea(engine::Rect rect);
     engine::Rect LastSafeArea() const { return _lastSafeArea; }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void Awake() override;

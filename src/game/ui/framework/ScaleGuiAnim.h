@@ -8,6 +8,13 @@ namespace game {
 /// with a "Window" panel and no animation of its own gets (copied from the setup on the interface root).
 class ScaleGuiAnim final : public engine::ComponentOf<ScaleGuiAnim, CustomGuiAnim> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        CustomGuiAnim::Fields(v);
+        v(_showStartScale);
+        v(_hideEndScale);
+    }
+
     // Editor values.
     float _showStartScale = 0.5f;
     float _hideEndScale = 0.7f;

@@ -22,11 +22,6 @@ float Bound(float value, float minimum, float maximum) {
 
 }  // namespace text_auto_size_detail
 
-void TextAutoSize::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_text);
-    visitor(_targetRect);
-}
-
 std::string TextAutoSize::Text() const {
     const engine::Text* label = _text.Get();
     return label != nullptr ? label->GetText() : std::string();

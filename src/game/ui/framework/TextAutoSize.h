@@ -5,12 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/ILayoutController.h"
-
-namespace engine {
-class RectTransform;
-class Text;
-}  // namespace engine
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -31,6 +28,16 @@ public:
     /// When not 0, given to the label's material at start.
     int _renderQueue = 0;
 
+    template <class V>
+    void Fields(V& v) {
+        v(_text);
+        v(_targetRect);
+        v(_offset);
+        v(_minSize);
+        v(_maxSize);
+        v(_renderQueue);
+    }
+
     engine::Text* Label() const { return _text.Get(); }
     /// The label's text (empty without a label).
     std::string Text() const;
@@ -41,7 +48,6 @@ public:
     bool ResizePending() const { return _isEnable; }
 
     void UpdateLayout() override;
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnEnable() override { _isEnable = true; }

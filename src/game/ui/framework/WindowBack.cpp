@@ -15,9 +15,4 @@ void WindowBack::OnClick() {
     if (button != nullptr && button->GameObject().ActiveInHierarchy()) button->SimulateClick();
 }
 
-void WindowBack::VisitRefs(engine::RefVisitor& visitor) {
-    InteractableUIItem::VisitRefs(visitor);
-    visitor(_closeWindowButton);
-}
-
 }  // namespace game

@@ -16,7 +16,10 @@ class BaseButton;
 class WindowBack final : public engine::ComponentOf<WindowBack, InteractableUIItem> {
 public:
     WindowBack() = default;
-    WindowBack(const WindowBack& other) : ComponentOf<WindowBack, InteractableUIItem>(other) {}
+    template <class V>
+    void Fields(V& v) {
+        InteractableUIItem::Fields(v);
+    }
 
     /// Raised on every tap, before the close button is clicked.
     engine::Event<> Clicked;
@@ -25,7 +28,6 @@ public:
     BaseButton* CloseButton() const { return _closeWindowButton.Get(); }
 
     void OnClick() override;
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     engine::Ref<BaseButton> _closeWindowButton;

@@ -24,13 +24,7 @@ void Collect(engine::GameObject& root, std::vector<engine::Ref<T>>& list) {
 
 }  // namespace base_hud_detail
 
-BaseHud::BaseHud(const BaseHud& other) : ComponentOf<BaseHud, BaseWindow>(other) {}
-
 BaseHud::~BaseHud() = default;
-
-void BaseHud::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-}
 
 void BaseHud::CollectPieces() {
     base_hud_detail::Collect(GameObject(), HudElements);

@@ -32,8 +32,11 @@ class SceneInteractionModel;
 class BaseHud : public engine::ComponentOf<BaseHud, BaseWindow> {
 public:
     BaseHud() = default;
-    /// Copies the editor values; the piece lists are collected again by the copy's `Init`.
-    BaseHud(const BaseHud& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+    }
+
     ~BaseHud() override;
 
     std::vector<engine::Ref<HUDElement>> HudElements;
@@ -82,8 +85,6 @@ public:
     /// the windows opened and closed right above it. `ClearHudListener` ends that.
     void SetHudListener(SceneInteractionModel* interaction);
     void ClearHudListener();
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     /// Editor value of the concrete HUD, set by its `Init`.

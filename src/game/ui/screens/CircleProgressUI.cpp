@@ -5,14 +5,6 @@
 
 namespace game {
 
-CircleProgressUI::CircleProgressUI(const CircleProgressUI& other)
-    : ComponentOf<CircleProgressUI, ProgressItemUI>(other), _fill(other._fill) {}
-
-void CircleProgressUI::VisitRefs(engine::RefVisitor& visitor) {
-    ProgressItemUI::VisitRefs(visitor);
-    visitor(_fill);
-}
-
 void CircleProgressUI::Redraw() {
     if (engine::Image* fill = _fill.Get())
         fill->SetFillAmount(_progress ? static_cast<float>(_progress->ProgressValue()) : 0.0f);

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "game/ui/screens/ProgressItemUI.h"
-
-namespace engine {
-class Image;
-}
 
 namespace game {
 
@@ -16,15 +13,17 @@ namespace game {
 class CircleProgressUI : public engine::ComponentOf<CircleProgressUI, ProgressItemUI> {
 public:
     CircleProgressUI() = default;
-    CircleProgressUI(const CircleProgressUI& other);
+    template <class V>
+    void Fields(V& v) {
+        ProgressItemUI::Fields(v);
+        v(_fill);
+    }
 
     // Editor values.
     engine::Ref<engine::Image> _fill;
 
     /// Fill amount = the progress value; 0 without a progress.
     void Redraw() override;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 };
 
 }  // namespace game

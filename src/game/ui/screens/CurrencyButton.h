@@ -9,7 +9,10 @@ namespace game {
 class CurrencyButton final : public engine::ComponentOf<CurrencyButton, BaseButton> {
 public:
     CurrencyButton() = default;
-    CurrencyButton(const CurrencyButton& other) = default;
+    template <class V>
+    void Fields(V& v) {
+        BaseButton::Fields(v);
+    }
 };
 
 }  // namespace game

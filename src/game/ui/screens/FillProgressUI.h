@@ -12,7 +12,10 @@ namespace game {
 class FillProgressUI final : public engine::ComponentOf<FillProgressUI, CircleProgressUI> {
 public:
     FillProgressUI() = default;
-    FillProgressUI(const FillProgressUI& other) = default;
+    template <class V>
+    void Fields(V& v) {
+        CircleProgressUI::Fields(v);
+    }
 };
 
 }  // namespace game

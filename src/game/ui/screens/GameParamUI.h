@@ -12,12 +12,17 @@ namespace game {
 /// for a widget that is bound to a plain number.
 class GameParamUI : public BaseUIBehaviour {
 public:
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_paramType);
+    }
+
     GameParamType ParamType() const { return _paramType; }
     void SetParamType(GameParamType type) { _paramType = type; }
 
 protected:
     GameParamUI() = default;
-    GameParamUI(const GameParamUI& other) = default;
 
     GameParamType _paramType = GameParamType::None;
 };

@@ -12,8 +12,11 @@ namespace game {
 class GamePlayElementUI final : public engine::ComponentOf<GamePlayElementUI, BaseUIBehaviour> {
 public:
     GamePlayElementUI() = default;
-    GamePlayElementUI(const GamePlayElementUI& other)
-        : ComponentOf<GamePlayElementUI, BaseUIBehaviour>(other), _element(other._element) {}
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_element);
+    }
 
     /// Editor value.
     GamePlayElement _element = GamePlayElement::None;

@@ -61,15 +61,4 @@ void GoToNextStreetWindow::OnPressedGo() {
     Close();
 }
 
-void GoToNextStreetWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_title);
-    visitor(_youWillGetText);
-    visitor(_youWillKeepText);
-    visitor(_incomeText);
-    visitor(_boxesText);
-    visitor(_image);
-    visitor(_goButton);
-}
-
 }  // namespace game

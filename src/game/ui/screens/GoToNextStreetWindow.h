@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace game {
-
-class BaseButton;
 class GameModel;
 
 /// The offer to move on to a new street: what the player will get there (a bigger income multiplier and
@@ -22,7 +18,17 @@ class GameModel;
 class GoToNextStreetWindow final : public engine::ComponentOf<GoToNextStreetWindow, BaseWindow> {
 public:
     GoToNextStreetWindow() = default;
-    GoToNextStreetWindow(const GoToNextStreetWindow& other) = default;
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_title);
+        v(_youWillGetText);
+        v(_youWillKeepText);
+        v(_incomeText);
+        v(_boxesText);
+        v(_image);
+        v(_goButton);
+    }
 
     // Editor values.
     engine::Ref<engine::Text> _title;
@@ -42,8 +48,6 @@ public:
     void OnPressedGo();
 
     BaseButton* Button() const { return _goButton.Get(); }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     /// The income line: the cash title in the current language and the street's multiplier.

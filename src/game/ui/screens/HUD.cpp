@@ -26,35 +26,7 @@
 
 namespace game {
 
-HUD::HUD(const HUD& other)
-    : ComponentOf<HUD, BaseHud>(other),
-      _id(other._id),
-      _soft(other._soft),
-      _hard(other._hard),
-      _challengeImage(other._challengeImage),
-      _currentLocationImage(other._currentLocationImage),
-      _storeButton(other._storeButton),
-      _mapWindowButton(other._mapWindowButton),
-      _settingsButton(other._settingsButton),
-      _sliderProgressUI(other._sliderProgressUI),
-      _animation(other._animation),
-      _vignette(other._vignette) {}
-
 HUD::~HUD() = default;
-
-void HUD::VisitRefs(engine::RefVisitor& visitor) {
-    BaseHud::VisitRefs(visitor);
-    visitor(_soft);
-    visitor(_hard);
-    visitor(_challengeImage);
-    visitor(_currentLocationImage);
-    visitor(_storeButton);
-    visitor(_mapWindowButton);
-    visitor(_settingsButton);
-    visitor(_sliderProgressUI);
-    visitor(_animation);
-    visitor(_vignette);
-}
 
 void HUD::Init() {
     if (!IsNotInitialized()) {

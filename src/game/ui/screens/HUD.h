@@ -3,26 +3,26 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameFlag.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/screens/BaseHud.h"
+#include "game/ui/screens/SliderProgressUI.h"
+#include "game/ui/screens/TextParamUI.h"
 
 namespace engine {
 class Animation;
-class Image;
 class RectTransform;
 struct Sprite;
 }  // namespace engine
 
 namespace game {
-
-class BaseButton;
 class GameParam;
 class GameProgress;
-class SliderProgressUI;
-class TextParamUI;
 
 /// The HUD of the street: the soft and hard counters, the street's progress bar, the street picture, the
 /// items button (the upgrade shop), the map button, the settings button, the new-street button, the bottom
@@ -41,8 +41,22 @@ public:
     static constexpr const char* STORE_BUTTON_KEY = "upgrade";
 
     HUD() = default;
-    /// Copies the editor values; bindings and listeners belong to the running game.
-    HUD(const HUD& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseHud::Fields(v);
+        v(_id);
+        v(_soft);
+        v(_hard);
+        v(_challengeImage);
+        v(_currentLocationImage);
+        v(_storeButton);
+        v(_mapWindowButton);
+        v(_settingsButton);
+        v(_sliderProgressUI);
+        v(_animation);
+        v(_vignette);
+    }
+
     ~HUD() override;
 
     // Editor values.
@@ -96,8 +110,6 @@ public:
 
     const std::shared_ptr<GameParam>& SoftParam() const { return _softParam; }
     const std::shared_ptr<GameParam>& HardParam() const { return _hardParam; }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     void OpenItemsWindow();

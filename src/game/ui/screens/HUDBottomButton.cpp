@@ -39,20 +39,6 @@ constexpr float LOCKED_ALPHA = 0.6f;
 
 }  // namespace hud_bottom_button_detail
 
-HUDBottomButton::HUDBottomButton(const HUDBottomButton& other)
-    : ComponentOf<HUDBottomButton, BaseUIBehaviour>(other),
-      _type(other._type),
-      _button(other._button),
-      _image(other._image),
-      _auto(other._auto) {}
-
-void HUDBottomButton::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUIBehaviour::VisitRefs(visitor);
-    visitor(_button);
-    visitor(_image);
-    visitor(_auto);
-}
-
 void HUDBottomButton::Init() {
     _game = Models::Get<GameModel>();
     if (BaseButton* button = _button.Get()) {

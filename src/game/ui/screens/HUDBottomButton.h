@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
 #include "game/ui/screens/GamePlayElement.h"
 
-namespace engine {
-class Image;
-}
-
 namespace game {
-
-class BaseButton;
 class GameModel;
 
 /// A button of the HUD's bottom bar: the cards, the store and the auto-spawn castle. The cards and store
@@ -23,8 +19,14 @@ class GameModel;
 class HUDBottomButton final : public engine::ComponentOf<HUDBottomButton, BaseUIBehaviour> {
 public:
     HUDBottomButton() = default;
-    /// Copies the editor values; the game link is made again by `Init`.
-    HUDBottomButton(const HUDBottomButton& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_type);
+        v(_button);
+        v(_image);
+        v(_auto);
+    }
 
     // Editor values.
     GamePlayElement _type = GamePlayElement::None;
@@ -49,8 +51,6 @@ public:
 
     /// Whether the button's system is unlocked (the castle always is).
     bool Unlocked() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     GameModel* _game = nullptr;

@@ -12,21 +12,6 @@
 
 namespace game {
 
-HUDElement::HUDElement(const HUDElement& other)
-    : ComponentOf<HUDElement, BaseUIBehaviour>(other),
-      _id(other._id),
-      _type(other._type),
-      _text(other._text),
-      _textBack(other._textBack),
-      _button(other._button) {}
-
-void HUDElement::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUIBehaviour::VisitRefs(visitor);
-    visitor(_text);
-    visitor(_textBack);
-    visitor(_button);
-}
-
 void HUDElement::Init() {
     if (BaseButton* button = _button.Get()) {
         engine::Ref<HUDElement> self(this);

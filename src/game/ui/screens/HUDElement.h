@@ -3,17 +3,13 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
 #include "game/ui/screens/GamePlayElement.h"
 
-namespace engine {
-class Text;
-class Transform;
-}  // namespace engine
-
 namespace game {
-
-class BaseButton;
 class GameModel;
 
 /// A timed HUD button: the video boost, the daily reward, a running offer or event. It shows its own
@@ -25,8 +21,15 @@ class GameModel;
 class HUDElement final : public engine::ComponentOf<HUDElement, BaseUIBehaviour> {
 public:
     HUDElement() = default;
-    /// Copies the editor values; the game link is made again by `Init`.
-    HUDElement(const HUDElement& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_id);
+        v(_type);
+        v(_text);
+        v(_textBack);
+        v(_button);
+    }
 
     // Editor values.
     /// Matched against offer and event ids.
@@ -46,8 +49,6 @@ public:
     void UpdateText();
     /// Opens the window of its system, when that system exists.
     void OnPressedButton();
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     GameModel* _game = nullptr;

@@ -5,11 +5,6 @@
 
 namespace game {
 
-void HudContainer::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_current);
-}
-
 void HudContainer::Init() {
     if (IsNotInitialized()) {
         std::vector<BaseHud*> huds;

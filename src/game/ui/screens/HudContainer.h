@@ -18,8 +18,10 @@ class BaseHud;
 class HudContainer final : public engine::ComponentOf<HudContainer, BaseWindow> {
 public:
     HudContainer() = default;
-    /// Copies the editor values; the HUD list is collected again by the copy's `Init`.
-    HudContainer(const HudContainer& other) : ComponentOf<HudContainer, BaseWindow>(other) {}
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+    }
 
     std::vector<engine::Ref<BaseHud>> Huds;
 
@@ -32,8 +34,6 @@ public:
     /// Switches the container's object on, closes the current HUD when it is another, opens HUD `id` and
     /// keeps it; null (and the current HUD stays) when there is no such HUD.
     BaseHud* OpenHud(int id);
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     engine::Ref<BaseHud> _current;

@@ -9,11 +9,6 @@
 
 namespace game {
 
-InfoWindowLevelUp::InfoWindowLevelUp(const InfoWindowLevelUp& other)
-    : engine::ComponentOf<InfoWindowLevelUp, BaseUIBehaviour>(other),
-      _defaultPos(other._defaultPos),
-      _text(other._text) {}
-
 InfoWindowLevelUp::~InfoWindowLevelUp() {
     _tween.Kill();
 }
@@ -48,10 +43,6 @@ void InfoWindowLevelUp::Show() {
 void InfoWindowLevelUp::Hide() {
     _tween.Kill();
     Pool::PushToPool<InfoWindowLevelUp>(this);
-}
-
-void InfoWindowLevelUp::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_text);
 }
 
 }  // namespace game

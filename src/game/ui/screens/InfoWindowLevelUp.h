@@ -5,11 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
-
-namespace engine {
-class Text;
-}
 
 namespace game {
 
@@ -25,7 +22,13 @@ public:
     static constexpr float SHOW_TIME = 1.0f;
 
     InfoWindowLevelUp() = default;
-    InfoWindowLevelUp(const InfoWindowLevelUp& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_defaultPos);
+        v(_text);
+    }
+
     ~InfoWindowLevelUp() override;
 
     // Editor values.
@@ -43,8 +46,6 @@ public:
     /// How far through its second the label is, 0..1.
     float ShownProgress() const { return _progress; }
     bool IsShowing() const { return _tween.IsActive(); }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     engine::Tween _tween;

@@ -8,8 +8,6 @@
 
 namespace game {
 
-InputScroll::InputScroll(const InputScroll& other) : engine::ComponentOf<InputScroll, BaseUI>(other) {}
-
 InputScroll::~InputScroll() = default;
 
 void InputScroll::StartMe() {
@@ -49,11 +47,6 @@ void InputScroll::OnPointerUp(engine::PointerEventData&) {
 
 void InputScroll::Release() {
     if (ScrollCameraView* turntable = _scrollCamera.Get()) turntable->IsInteractable = false;
-}
-
-void InputScroll::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUI::VisitRefs(visitor);
-    visitor(_scrollCamera);
 }
 
 }  // namespace game

@@ -27,8 +27,11 @@ class InputScroll : public engine::ComponentOf<InputScroll, BaseUI>,
                     public engine::IPointerUpHandler {
 public:
     InputScroll() = default;
-    /// Copies nothing but the component: the turntable and the listeners belong to the running game.
-    InputScroll(const InputScroll& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUI::Fields(v);
+    }
+
     ~InputScroll() override;
 
     /// Raised on every drag step with the pointer delta in screen pixels.
@@ -43,8 +46,6 @@ public:
 
     /// The turntable the strip drives now; null before `StartMe` or without a garage copy.
     ScrollCameraView* ScrollCamera() const { return _scrollCamera.Get(); }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     void TakeGarageTurntable();

@@ -107,19 +107,6 @@ void SetLabel(engine::Text* text, std::string value) {
 
 }  // namespace item_ui_detail
 
-ItemUI::ItemUI(const ItemUI& other)
-    : engine::ComponentOf<ItemUI, BaseUIBehaviour>(other),
-      _background(other._background),
-      _itemImage(other._itemImage),
-      _itemProgress(other._itemProgress),
-      _purchaseButton(other._purchaseButton),
-      _price(other._price),
-      _stateText(other._stateText),
-      _name(other._name),
-      _info(other._info),
-      _lockedText(other._lockedText),
-      _levelIndex(other._levelIndex) {}
-
 ItemUI::~ItemUI() {
     _fastBuy.Kill();
 }
@@ -442,19 +429,6 @@ void ItemUI::ReleasePriceLabel() {
 
 void ItemUI::SetPriceShown(bool shown) {
     item_ui_detail::SetActive(_price.Get(), shown);
-}
-
-void ItemUI::VisitRefs(engine::RefVisitor& visitor) {
-    visitor(_background);
-    visitor(_itemImage);
-    visitor(_itemProgress);
-    visitor(_purchaseButton);
-    visitor(_price);
-    visitor(_stateText);
-    visitor(_name);
-    visitor(_info);
-    visitor(_lockedText);
-    visitor(_levelIndex);
 }
 
 }  // namespace game

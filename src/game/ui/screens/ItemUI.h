@@ -7,23 +7,19 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/numbers/GameParamType.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "game/ui/screens/SliderProgressUI.h"
+#include "game/ui/screens/TextParamUI.h"
 
 namespace game {
-
-class BaseButton;
 class CarModel;
 class GameModel;
 class GameParam;
 class GameProgress;
-class SliderProgressUI;
-class TextParamUI;
 
 /// One row of the items window: sells levels of one of the car's stats for soft money, up to a cap that
 /// depends on the car level, and every few levels shows the next step of the car's part for that stat.
@@ -41,8 +37,21 @@ public:
     static constexpr int STEP_CAR_LEVEL_3 = 10;
 
     ItemUI() = default;
-    /// Copies the editor values; the bound parameters and listeners belong to the running game.
-    ItemUI(const ItemUI& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_background);
+        v(_itemImage);
+        v(_itemProgress);
+        v(_purchaseButton);
+        v(_price);
+        v(_stateText);
+        v(_name);
+        v(_info);
+        v(_lockedText);
+        v(_levelIndex);
+    }
+
     ~ItemUI() override;
 
     // Editor values.
@@ -118,8 +127,6 @@ public:
     /// Purchases between two part steps at `carLevel`; `previous` for a level without a step of its own
     /// (none below 1), the last step above 3.
     static int StepFor(int carLevel, int previous);
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     void InitParam();

@@ -37,16 +37,6 @@ std::string LevelText(int level) {
 
 }  // namespace items_window_detail
 
-ItemsWindow::ItemsWindow(const ItemsWindow& other)
-    : engine::ComponentOf<ItemsWindow, BaseWindow>(other),
-      _content(other._content),
-      _upgradeFishButton(other._upgradeFishButton),
-      _upgradeFishText(other._upgradeFishText),
-      _sliderProgressUI(other._sliderProgressUI),
-      _fishLevelInfo(other._fishLevelInfo),
-      _inputScroll(other._inputScroll),
-      _garagePreview(other._garagePreview) {}
-
 ItemsWindow::~ItemsWindow() = default;
 
 void ItemsWindow::Init() {
@@ -296,17 +286,6 @@ void ItemsWindow::OnDestroy() {
     _softSubscription.Reset();
     _progressSubscription.Reset();
     BaseWindow::OnDestroy();
-}
-
-void ItemsWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_content);
-    visitor(_upgradeFishButton);
-    visitor(_upgradeFishText);
-    visitor(_sliderProgressUI);
-    visitor(_fishLevelInfo);
-    visitor(_inputScroll);
-    visitor(_garagePreview);
 }
 
 }  // namespace game

@@ -5,24 +5,20 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/numbers/GameParamType.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
-
-namespace engine {
-class RectTransform;
-class Text;
-}  // namespace engine
+#include "game/ui/screens/InputScroll.h"
+#include "game/ui/screens/SliderProgressUI.h"
 
 namespace game {
-
-class BaseButton;
 class CarModel;
 class GameModel;
 class GameParam;
 class GameProgress;
-class InputScroll;
 class ItemUI;
-class SliderProgressUI;
 
 /// The car's upgrade shop: one row per stat the balance sells for the current car, a bar of the whole
 /// car's purchases, the garage copy of the car turning behind the drag strip, and the "Buy new car" button
@@ -50,8 +46,18 @@ public:
     static constexpr int MAX_ITEMS = 10;
 
     ItemsWindow() = default;
-    /// Copies the editor values; the shop and its listeners belong to the running game.
-    ItemsWindow(const ItemsWindow& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_content);
+        v(_upgradeFishButton);
+        v(_upgradeFishText);
+        v(_sliderProgressUI);
+        v(_fishLevelInfo);
+        v(_inputScroll);
+        v(_garagePreview);
+    }
+
     ~ItemsWindow() override;
 
     // Editor values.
@@ -109,8 +115,6 @@ public:
     double CarPrice() const { return _carPrice; }
     bool IsCompleted() const { return _isCompleted; }
     const std::shared_ptr<GameProgress>& GetProgress() const { return _progress; }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnDestroy() override;

@@ -8,20 +8,6 @@
 
 namespace game {
 
-LoadingWindow::LoadingWindow(const LoadingWindow& other)
-    : ComponentOf<LoadingWindow, BaseWindow>(other),
-      _loading(other._loading),
-      _slider(other._slider),
-      _label(other._label),
-      _emulateCurves(other._emulateCurves) {}
-
-void LoadingWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_loading);
-    visitor(_slider);
-    visitor(_label);
-}
-
 LoadingWindow* LoadingWindow::GetBeforeInit() {
     return GameUI::GetBeforeInit<LoadingWindow>();
 }

@@ -5,13 +5,10 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/ui/framework/BaseWindow.h"
-
-namespace engine {
-class Image;
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace game {
 
@@ -25,7 +22,14 @@ namespace game {
 class LoadingWindow final : public engine::ComponentOf<LoadingWindow, BaseWindow> {
 public:
     LoadingWindow() = default;
-    LoadingWindow(const LoadingWindow& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_loading);
+        v(_slider);
+        v(_label);
+        v(_emulateCurves);
+    }
 
     // Editor values.
     /// The progress bar.
@@ -50,8 +54,6 @@ public:
 
     /// Raised when an emulation has run its length, just before the window closes.
     engine::Event<> OnCompleteEmulate;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     engine::AnimationCurve _emulateCurve;

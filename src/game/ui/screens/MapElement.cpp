@@ -35,10 +35,4 @@ void MapElement::SetImage() {
     image->SetColor(engine::Color::White());
 }
 
-void MapElement::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUIBehaviour::VisitRefs(visitor);
-    visitor(_image);
-    visitor(_nameText);
-}
-
 }  // namespace game

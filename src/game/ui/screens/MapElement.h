@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
 
 namespace engine {
-class Image;
-class Text;
 struct Sprite;
 }  // namespace engine
 
@@ -23,7 +23,14 @@ namespace game {
 class MapElement final : public engine::ComponentOf<MapElement, BaseUIBehaviour> {
 public:
     MapElement() = default;
-    MapElement(const MapElement& other) = default;
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_name);
+        v(_image);
+        v(_nameText);
+        v(_region);
+    }
 
     // Editor values.
     /// The street's display name, shown in the button's "Go to …" line.
@@ -46,8 +53,6 @@ public:
     /// Shows the street's picture: the catalogue sprite keyed by the street number.
     void SetImage();
     bool IsRevealed() const { return _revealed; }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     bool _revealed = false;

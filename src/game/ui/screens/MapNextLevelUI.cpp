@@ -33,13 +33,6 @@ const LevelParams* PriceRow(const GameModel* game, std::int64_t index) {
 
 }  // namespace map_next_level_detail
 
-MapNextLevelUI::MapNextLevelUI(const MapNextLevelUI& other)
-    : ComponentOf<MapNextLevelUI, BaseUIBehaviour>(other),
-      _buttonAnchoredPosition(other._buttonAnchoredPosition),
-      _info(other._info),
-      _price(other._price),
-      _nextLevelButton(other._nextLevelButton) {}
-
 BaseButton* MapNextLevelUI::Button() const {
     return _nextLevelButton.Get();
 }
@@ -119,13 +112,6 @@ void MapNextLevelUI::OnDestroy() {
     _softSubscription.Reset();
     _soft.reset();
     BaseUIBehaviour::OnDestroy();
-}
-
-void MapNextLevelUI::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUIBehaviour::VisitRefs(visitor);
-    visitor(_info);
-    visitor(_price);
-    visitor(_nextLevelButton);
 }
 
 }  // namespace game

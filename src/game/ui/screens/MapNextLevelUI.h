@@ -6,15 +6,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/Text.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
 
-namespace engine {
-class Text;
-}
-
 namespace game {
-
-class BaseButton;
 class GameModel;
 class GameParam;
 
@@ -27,8 +23,14 @@ class GameParam;
 class MapNextLevelUI final : public engine::ComponentOf<MapNextLevelUI, BaseUIBehaviour> {
 public:
     MapNextLevelUI() = default;
-    /// Copies the editor values; the money listener and the price belong to the running game.
-    MapNextLevelUI(const MapNextLevelUI& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_buttonAnchoredPosition);
+        v(_info);
+        v(_price);
+        v(_nextLevelButton);
+    }
 
     // Editor values.
     /// Where the button stands on the element it is placed on.
@@ -63,8 +65,6 @@ public:
     /// balance, the last authored street, or a street without a price row.
     static bool IsLastStreetOf(const GameModel* game);
     BaseButton* Button() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnDestroy() override;

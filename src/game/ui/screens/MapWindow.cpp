@@ -28,12 +28,6 @@ std::size_t IndexOf(std::int64_t index, std::size_t count) {
 
 }  // namespace map_window_detail
 
-MapWindow::MapWindow(const MapWindow& other)
-    : ComponentOf<MapWindow, BaseWindow>(other),
-      _mapNextLevel(other._mapNextLevel),
-      _title(other._title),
-      _mapElements(other._mapElements) {}
-
 MapElement* MapWindow::Element(std::size_t index) const {
     return index < _mapElements.size() ? _mapElements[index].Get() : nullptr;
 }
@@ -175,14 +169,6 @@ void MapWindow::LiftProgression(bool lift) {
 void MapWindow::OnDestroy() {
     _levelBought.Reset();
     BaseWindow::OnDestroy();
-}
-
-void MapWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_mapNextLevel);
-    visitor(_title);
-    for (engine::Ref<MapElement>& element : _mapElements)
-        visitor(element);
 }
 
 }  // namespace game

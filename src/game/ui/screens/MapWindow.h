@@ -7,18 +7,18 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/ui/framework/BaseWindow.h"
+#include "game/ui/screens/MapElement.h"
+#include "game/ui/screens/MapNextLevelUI.h"
 
 namespace engine {
-class Text;
 struct Sprite;
 }  // namespace engine
 
 namespace game {
 
 class GameModel;
-class MapElement;
-class MapNextLevelUI;
 
 /// The map of the streets: one element per street, with the pictures of the streets reached so far, and
 /// the next-street button on the element of the street after the current one.
@@ -37,8 +37,13 @@ public:
     static constexpr const char* GO_TO_KEY = "Go to ##";
 
     MapWindow() = default;
-    /// Copies the editor values; the button's listener belongs to the running game.
-    MapWindow(const MapWindow& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_mapNextLevel);
+        v(_title);
+        v(_mapElements);
+    }
 
     // Editor values.
     engine::Ref<MapNextLevelUI> _mapNextLevel;
@@ -74,8 +79,6 @@ public:
     /// The element at `index` (from 0), or null.
     MapElement* Element(std::size_t index) const;
     bool HasStarted() const { return _started; }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     /// The engine's start callback: the window's start, once.

@@ -10,8 +10,6 @@
 
 namespace game {
 
-MessageContainer::MessageContainer(const MessageContainer& other) : ComponentOf<MessageContainer, BaseWindow>(other) {}
-
 MessageContainer::~MessageContainer() = default;
 
 void MessageContainer::Init() {

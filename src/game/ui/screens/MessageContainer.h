@@ -27,7 +27,11 @@ public:
     static constexpr float STEP = 120.0f;
 
     MessageContainer() = default;
-    MessageContainer(const MessageContainer& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+    }
+
     ~MessageContainer() override;
 
     /// Warms the pool up, then the window `Init`, and switches itself on.

@@ -13,18 +13,6 @@
 
 namespace game {
 
-MessageUI::MessageUI(const MessageUI& other)
-    : ComponentOf<MessageUI, BaseUIBehaviour>(other),
-      _text(other._text),
-      _back(other._back),
-      _duration(other._duration) {}
-
-void MessageUI::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUIBehaviour::VisitRefs(visitor);
-    visitor(_text);
-    visitor(_back);
-}
-
 void MessageUI::Play(const std::string& text, engine::RectTransform* rect) {
     KillTweens();
     if (engine::Text* label = _text.Get()) {

@@ -5,12 +5,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
 
 namespace engine {
-class Image;
 class RectTransform;
-class Text;
 }  // namespace engine
 
 namespace game {
@@ -35,7 +35,13 @@ public:
     static constexpr float FADE_STEP = 0.1f;
 
     MessageUI() = default;
-    MessageUI(const MessageUI& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_text);
+        v(_back);
+        v(_duration);
+    }
 
     /// Raised once the fade has ended.
     engine::Event<MessageUI*> OnEventCompleted;
@@ -64,8 +70,6 @@ public:
     bool Fading() const { return _fading; }
     /// The message, empty without a label.
     const std::string& Label() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnDestroy() override;

@@ -107,14 +107,4 @@ void NewStreetWindow::RunNewStreetBoost() {
     BoostRequested.Invoke(NEW_STREET_BOOST_ID);
 }
 
-void NewStreetWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_title);
-    visitor(_youGotText);
-    visitor(_incomeText);
-    visitor(_boxesText);
-    visitor(_image);
-    visitor(_continueButton);
-}
-
 }  // namespace game

@@ -5,16 +5,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/core/GameFlag.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace game {
-
-class BaseButton;
 class GameModel;
 
 /// The welcome to a new street: the income multiplier the player got and the street's gift (15 crystals
@@ -34,7 +30,17 @@ public:
     static constexpr std::int32_t NEW_STREET_BOOST_ID = 9;
 
     NewStreetWindow() = default;
-    NewStreetWindow(const NewStreetWindow& other) = default;
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_title);
+        v(_youGotText);
+        v(_incomeText);
+        v(_boxesText);
+        v(_image);
+        v(_continueButton);
+        v(_boxes);
+    }
 
     // Editor values.
     engine::Ref<engine::Text> _title;
@@ -66,8 +72,6 @@ public:
     /// The welcome boost asked for (its balance id), once per street. Boosts are not in the game yet, so
     /// nothing listens; the boosts will run it from here.
     engine::Event<std::int32_t> BoostRequested;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     /// Asks for the welcome boost (`BoostRequested`).

@@ -30,19 +30,6 @@ double Finite(double value) {
 
 }  // namespace offline_reward_window_detail
 
-OfflineRewardWindow::OfflineRewardWindow(const OfflineRewardWindow& other)
-    : ComponentOf<OfflineRewardWindow, BaseWindow>(other),
-      _takeButton(other._takeButton),
-      _info(other._info),
-      _value(other._value) {}
-
-void OfflineRewardWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_takeButton);
-    visitor(_info);
-    visitor(_value);
-}
-
 OfflineRewardWindow::Payout OfflineRewardWindow::Compute(double offlineSeconds, double capHours,
                                                          double secondsPerPayout, double passivePower) {
     namespace d = offline_reward_window_detail;

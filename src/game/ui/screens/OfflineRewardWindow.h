@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
 
-namespace engine {
-class Text;
-}
-
 namespace game {
-
-class BaseButton;
 class GameModel;
 
 /// The window that pays the soft money the crew shot while the player was away: the hours away (capped by
@@ -41,7 +37,13 @@ public:
     };
 
     OfflineRewardWindow() = default;
-    OfflineRewardWindow(const OfflineRewardWindow& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_takeButton);
+        v(_info);
+        v(_value);
+    }
 
     // Editor values.
     engine::Ref<BaseButton> _takeButton;
@@ -76,8 +78,6 @@ public:
     /// Writes the shown payout's texts again in the current language.
     void UpdateLocalization() override;
     void CollectLocalizationKeys(std::vector<std::string>& keys) const override;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     void Pay();

@@ -36,19 +36,6 @@ std::string Wrapped(int value) {
 
 }  // namespace popup_combo_detail
 
-PopupCombo::PopupCombo(const PopupCombo& other)
-    : ComponentOf<PopupCombo, BaseUIBehaviour>(other),
-      _defaultPos(other._defaultPos),
-      _comboMultiplicity(other._comboMultiplicity),
-      _countOfCombo(other._countOfCombo),
-      _animation(other._animation) {}
-
-void PopupCombo::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUIBehaviour::VisitRefs(visitor);
-    visitor(_comboMultiplicity);
-    visitor(_countOfCombo);
-}
-
 void PopupCombo::ComboHit(engine::Vector2 pos, int combo, int countOfCombo, bool isBlink) {
     if (engine::Text* count = _countOfCombo.Get()) count->SetText(popup_combo_detail::Wrapped(countOfCombo));
     engine::Text* multiplier = _comboMultiplicity.Get();

@@ -6,12 +6,9 @@
 #include "engine/core/Vector2.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
 #include "game/ui/screens/PopupBlink.h"
-
-namespace engine {
-class Text;
-}
 
 namespace game {
 
@@ -24,7 +21,14 @@ namespace game {
 class PopupCombo final : public engine::ComponentOf<PopupCombo, BaseUIBehaviour> {
 public:
     PopupCombo() = default;
-    PopupCombo(const PopupCombo& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_defaultPos);
+        v(_comboMultiplicity);
+        v(_countOfCombo);
+        v(_animation);
+    }
 
     // Editor values.
     engine::Vector2 _defaultPos;
@@ -49,8 +53,6 @@ public:
     /// The labels' texts, empty without the label.
     const std::string& MultiplierLabel() const;
     const std::string& CountLabel() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnDestroy() override;

@@ -14,17 +14,6 @@
 
 namespace game {
 
-PopupValue::PopupValue(const PopupValue& other)
-    : ComponentOf<PopupValue, BaseUIBehaviour>(other),
-      _defaultPos(other._defaultPos),
-      _text(other._text),
-      _animation(other._animation) {}
-
-void PopupValue::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUIBehaviour::VisitRefs(visitor);
-    visitor(_text);
-}
-
 void PopupValue::Show(PopupValueType type, engine::Vector2 pos, double value, bool isBlink) {
     engine::Text* label = _text.Get();
     if (type != PopupValueType::None && label != nullptr) {

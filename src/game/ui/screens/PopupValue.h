@@ -7,12 +7,9 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/state/PopupValueType.h"
+#include "engine/ui/Text.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
 #include "game/ui/screens/PopupBlink.h"
-
-namespace engine {
-class Text;
-}
 
 namespace game {
 
@@ -35,7 +32,13 @@ public:
     static constexpr int DAMAGE_JITTER = 100;
 
     PopupValue() = default;
-    PopupValue(const PopupValue& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_defaultPos);
+        v(_text);
+        v(_animation);
+    }
 
     // Editor values.
     /// Where `PlaceAtDefaultPos` puts the popup.
@@ -58,8 +61,6 @@ public:
     engine::Vector2 TargetPosition() const { return _targetPosition; }
     /// The label's text, empty without a label.
     const std::string& Label() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnDestroy() override;

@@ -16,15 +16,7 @@ namespace game {
 
 PopupValueContainer::PopupValueContainer() = default;
 
-PopupValueContainer::PopupValueContainer(const PopupValueContainer& other)
-    : ComponentOf<PopupValueContainer, BaseWindow>(other), _canvasRect(other._canvasRect) {}
-
 PopupValueContainer::~PopupValueContainer() = default;
-
-void PopupValueContainer::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_canvasRect);
-}
 
 void PopupValueContainer::Init() {
     if (IsNotInitialized()) {

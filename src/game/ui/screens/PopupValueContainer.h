@@ -8,11 +8,8 @@
 #include "engine/core/Vector3.h"
 #include "game/state/PopupValueType.h"
 #include "game/state/StreetEvents.h"
+#include "engine/scene/RectTransform.h"
 #include "game/ui/framework/BaseWindow.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace game {
 
@@ -38,7 +35,12 @@ public:
     static constexpr int COMBO_WARM_UP = 1;
 
     PopupValueContainer();
-    PopupValueContainer(const PopupValueContainer& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_canvasRect);
+    }
+
     ~PopupValueContainer() override;
 
     // Editor values.
@@ -61,8 +63,6 @@ public:
 
     /// The combo counter on screen, or null.
     PopupCombo* ComboPopup() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     void ComboComplete();

@@ -18,6 +18,11 @@ class Progress;
 /// never draws again on a later change.
 class ProgressItemUI : public GameParamUI {
 public:
+    template <class V>
+    void Fields(V& v) {
+        GameParamUI::Fields(v);
+    }
+
     ~ProgressItemUI() override;
 
     /// Binds `progress` and draws it. Null is logged ("Cannot set null progress") and changes nothing.
@@ -33,8 +38,6 @@ public:
 
 protected:
     ProgressItemUI() = default;
-    /// The binding is not copied with the object.
-    ProgressItemUI(const ProgressItemUI& other) : GameParamUI(other) {}
 
     void OnDestroy() override;
 

@@ -16,6 +16,15 @@ struct ResourceBubbleSetup {
     int Conversion = 1;
     /// Most bubbles for one reward.
     int Max = 10;
+
+    /// The setup's values as a copy of its container takes them; a copy remaps the target.
+    template <class V>
+    void Fields(V& v) {
+        v(Type);
+        v(Target);
+        v(Conversion);
+        v(Max);
+    }
 };
 
 }  // namespace game

@@ -29,14 +29,6 @@ int CardId(double value) {
 
 }  // namespace resource_bubble_detail
 
-ResourceBubbleUI::ResourceBubbleUI(const ResourceBubbleUI& other)
-    : ComponentOf<ResourceBubbleUI, BaseUIBehaviour>(other), _image(other._image) {}
-
-void ResourceBubbleUI::VisitRefs(engine::RefVisitor& visitor) {
-    BaseUIBehaviour::VisitRefs(visitor);
-    visitor(_image);
-}
-
 ResourceBubbleUI& ResourceBubbleUI::SetTimings(float firstPhaseDuration, float secondPhaseDuration,
                                                float secondPhaseDelay) {
     _firstPhaseDuration = firstPhaseDuration;

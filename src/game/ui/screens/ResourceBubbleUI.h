@@ -6,11 +6,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
 #include "game/ui/screens/BubbleTypes.h"
 
 namespace engine {
-class Image;
 struct Sprite;
 }  // namespace engine
 
@@ -29,7 +29,11 @@ public:
     enum class Phase { First = 0, Second = 1 };
 
     ResourceBubbleUI() = default;
-    ResourceBubbleUI(const ResourceBubbleUI& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseUIBehaviour::Fields(v);
+        v(_image);
+    }
 
     /// Raised when the flight to the target has ended.
     engine::Event<ResourceBubbleUI*> OnEventCompleted;
@@ -58,8 +62,6 @@ public:
     engine::Vector2 MiddlePos() const { return _middlePos; }
     engine::Vector2 TargetPos() const { return _targetPos; }
     bool IsFlying() const { return _tween.IsActive(); }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnDestroy() override;

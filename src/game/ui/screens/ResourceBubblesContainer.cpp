@@ -22,21 +22,6 @@ engine::Vector2 WorldPoint(const engine::Transform& transform) {
 
 }  // namespace resource_bubbles_detail
 
-ResourceBubblesContainer::ResourceBubblesContainer(const ResourceBubblesContainer& other)
-    : ComponentOf<ResourceBubblesContainer, BaseWindow>(other),
-      _firstPhaseDuration(other._firstPhaseDuration),
-      _secondPhaseDelay(other._secondPhaseDelay),
-      _secondPhaseDuration(other._secondPhaseDuration),
-      _animDelay(other._animDelay),
-      _range(other._range),
-      _setups(other._setups) {}
-
-void ResourceBubblesContainer::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    for (ResourceBubbleSetup& setup : _setups)
-        visitor(setup.Target);
-}
-
 void ResourceBubblesContainer::Init() {
     if (IsNotInitialized()) Pool::Spawn<ResourceBubbleUI>(BUBBLE_WARM_UP);
     BaseWindow::Init();

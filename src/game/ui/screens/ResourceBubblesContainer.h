@@ -29,7 +29,16 @@ public:
     static constexpr int KILL_RANGE = 40;
 
     ResourceBubblesContainer() = default;
-    ResourceBubblesContainer(const ResourceBubblesContainer& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_firstPhaseDuration);
+        v(_secondPhaseDelay);
+        v(_secondPhaseDuration);
+        v(_animDelay);
+        v(_range);
+        v(_setups);
+    }
 
     // Editor values.
     /// Seconds of the scatter.
@@ -73,8 +82,6 @@ public:
 
     /// Bubbles in flight, oldest first.
     std::vector<ResourceBubbleUI*> Bubbles() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     void OnCompleted(ResourceBubbleUI* bubble);

@@ -29,31 +29,6 @@ void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
 
 }  // namespace return_to_game_window_detail
 
-ReturnToGameWindow::ReturnToGameWindow(const ReturnToGameWindow& other)
-    : ComponentOf<ReturnToGameWindow, BaseWindow>(other),
-      _title(other._title),
-      _text(other._text),
-      _incomeLabel(other._incomeLabel),
-      _firstTimeLabel(other._firstTimeLabel),
-      _secondTimeLabel(other._secondTimeLabel),
-      _thirdTimeLabel(other._thirdTimeLabel),
-      _slider(other._slider),
-      _hardButton(other._hardButton),
-      _adButton(other._adButton) {}
-
-void ReturnToGameWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_title);
-    visitor(_text);
-    visitor(_incomeLabel);
-    visitor(_firstTimeLabel);
-    visitor(_secondTimeLabel);
-    visitor(_thirdTimeLabel);
-    visitor(_slider);
-    visitor(_hardButton);
-    visitor(_adButton);
-}
-
 void ReturnToGameWindow::Init() {
     const bool first = IsNotInitialized();
     BaseWindow::Init();

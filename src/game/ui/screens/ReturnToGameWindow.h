@@ -3,16 +3,12 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
 
-namespace engine {
-class Slider;
-class Text;
-}  // namespace engine
-
 namespace game {
-
-class BaseButton;
 class GameModel;
 
 /// The welcome-back window that offers the soft money earned while away a second time, for crystals or a
@@ -28,7 +24,19 @@ public:
     static constexpr int CLOSE_BUBBLES = 10;
 
     ReturnToGameWindow() = default;
-    ReturnToGameWindow(const ReturnToGameWindow& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_title);
+        v(_text);
+        v(_incomeLabel);
+        v(_firstTimeLabel);
+        v(_secondTimeLabel);
+        v(_thirdTimeLabel);
+        v(_slider);
+        v(_hardButton);
+        v(_adButton);
+    }
 
     // Editor values.
     engine::Ref<engine::Text> _title;
@@ -49,8 +57,6 @@ public:
     /// A video for the gain once more.
     void OnPressedAd();
     void Close() override;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     void PayGainAgain();

@@ -29,19 +29,6 @@ void Bind(const engine::Ref<BaseButton>& button, std::function<void()> callback)
 
 }  // namespace settings_window_detail
 
-SettingsWindow::SettingsWindow(const SettingsWindow& other)
-    : ComponentOf<SettingsWindow, BaseWindow>(other),
-      _title(other._title),
-      _musicText(other._musicText),
-      _soundText(other._soundText),
-      _vibrationText(other._vibrationText),
-      _languageText(other._languageText),
-      _enButton(other._enButton),
-      _ruButton(other._ruButton),
-      _musicButton(other._musicButton),
-      _soundButton(other._soundButton),
-      _vibrationButton(other._vibrationButton) {}
-
 void SettingsWindow::Init() {
     namespace d = settings_window_detail;
     d::Bind(_enButton, [this] { SelectLanguage(Language::En); });
@@ -125,20 +112,6 @@ void SettingsWindow::CollectLocalizationKeys(std::vector<std::string>& keys) con
     BaseWindow::CollectLocalizationKeys(keys);
     for (std::string_view token : {d::TITLE, d::MUSIC, d::SOUND, d::VIBRATION, d::LANGUAGE})
         keys.emplace_back(token);
-}
-
-void SettingsWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_title);
-    visitor(_musicText);
-    visitor(_soundText);
-    visitor(_vibrationText);
-    visitor(_languageText);
-    visitor(_enButton);
-    visitor(_ruButton);
-    visitor(_musicButton);
-    visitor(_soundButton);
-    visitor(_vibrationButton);
 }
 
 }  // namespace game

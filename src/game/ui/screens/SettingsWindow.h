@@ -5,16 +5,12 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/texts/Language.h"
+#include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
 
-namespace engine {
-class Text;
-}
-
 namespace game {
-
-class BaseButton;
 
 /// The player's options: the two language buttons (English, Russian) and the music, sound and vibration
 /// toggles, each showing the "On" or "Off" picture.
@@ -36,8 +32,20 @@ public:
     static constexpr engine::Color UNSELECTED_TINT{0.62f, 0.62f, 0.62f, 1.0f};
 
     SettingsWindow() = default;
-    /// Copies the editor values; the buttons' callbacks belong to the running game.
-    SettingsWindow(const SettingsWindow& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_title);
+        v(_musicText);
+        v(_soundText);
+        v(_vibrationText);
+        v(_languageText);
+        v(_enButton);
+        v(_ruButton);
+        v(_musicButton);
+        v(_soundButton);
+        v(_vibrationButton);
+    }
 
     // Editor values.
     engine::Ref<engine::Text> _title;
@@ -68,7 +76,6 @@ public:
     void UpdateLanguageButtons();
 
     void CollectLocalizationKeys(std::vector<std::string>& keys) const override;
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     /// The toggle's picture: "Off" when its option is muted or off, "On" otherwise.

@@ -23,15 +23,6 @@ double RoundHalfToEven(double value) {
 
 }  // namespace slider_progress_detail
 
-SliderProgressUI::SliderProgressUI(const SliderProgressUI& other)
-    : ComponentOf<SliderProgressUI, ProgressItemUI>(other), _slider(other._slider), _text(other._text) {}
-
-void SliderProgressUI::VisitRefs(engine::RefVisitor& visitor) {
-    ProgressItemUI::VisitRefs(visitor);
-    visitor(_slider);
-    visitor(_text);
-}
-
 void SliderProgressUI::Redraw() {
     const double value = _progress ? _progress->ProgressValue() : 0.0;
     if (engine::Slider* slider = _slider.Get()) slider->SetValue(static_cast<float>(value));

@@ -3,12 +3,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/ui/screens/ProgressItemUI.h"
-
-namespace engine {
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace game {
 
@@ -19,7 +16,12 @@ namespace game {
 class SliderProgressUI final : public engine::ComponentOf<SliderProgressUI, ProgressItemUI> {
 public:
     SliderProgressUI() = default;
-    SliderProgressUI(const SliderProgressUI& other);
+    template <class V>
+    void Fields(V& v) {
+        ProgressItemUI::Fields(v);
+        v(_slider);
+        v(_text);
+    }
 
     // Editor values.
     engine::Ref<engine::Slider> _slider;
@@ -32,8 +34,6 @@ public:
 
     /// "12%" for 0.125.
     static std::string PercentText(double progressValue);
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 };
 
 }  // namespace game

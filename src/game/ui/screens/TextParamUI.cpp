@@ -13,19 +13,7 @@
 
 namespace game {
 
-TextParamUI::TextParamUI(const TextParamUI& other)
-    : ComponentOf<TextParamUI, GameParamUI>(other),
-      _text(other._text),
-      _textAutoSize(other._textAutoSize),
-      _rollSeconds(other._rollSeconds) {}
-
 TextParamUI::~TextParamUI() = default;
-
-void TextParamUI::VisitRefs(engine::RefVisitor& visitor) {
-    GameParamUI::VisitRefs(visitor);
-    visitor(_text);
-    visitor(_textAutoSize);
-}
 
 void TextParamUI::SetParam(std::shared_ptr<GameParam> gameParam) {
     if (!gameParam) {

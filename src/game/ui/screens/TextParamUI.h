@@ -6,16 +6,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "game/ui/framework/TextAutoSize.h"
 #include "game/ui/screens/GameParamUI.h"
-
-namespace engine {
-class Text;
-}
 
 namespace game {
 
 class GameParam;
-class TextAutoSize;
 
 /// A label bound to one parameter: it redraws itself whenever the parameter's value or level changes, so a
 /// screen binds it once. Currencies show with their icon, prices with the soft icon, both in the short
@@ -32,7 +29,14 @@ class TextAutoSize;
 class TextParamUI final : public engine::ComponentOf<TextParamUI, GameParamUI> {
 public:
     TextParamUI() = default;
-    TextParamUI(const TextParamUI& other);
+    template <class V>
+    void Fields(V& v) {
+        GameParamUI::Fields(v);
+        v(_text);
+        v(_textAutoSize);
+        v(_rollSeconds);
+    }
+
     ~TextParamUI() override;
 
     // Editor values.
@@ -62,8 +66,6 @@ public:
 
     /// The text a parameter of `type` with `value` reads.
     static std::string Format(GameParamType type, double value);
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 protected:
     void OnDestroy() override;

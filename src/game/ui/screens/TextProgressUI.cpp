@@ -11,15 +11,6 @@
 
 namespace game {
 
-TextProgressUI::TextProgressUI(const TextProgressUI& other)
-    : ComponentOf<TextProgressUI, ProgressItemUI>(other), _text(other._text), _textAutoSize(other._textAutoSize) {}
-
-void TextProgressUI::VisitRefs(engine::RefVisitor& visitor) {
-    ProgressItemUI::VisitRefs(visitor);
-    visitor(_text);
-    visitor(_textAutoSize);
-}
-
 void TextProgressUI::SetProgress(std::shared_ptr<Progress> progress) {
     const bool bound = progress != nullptr;
     ProgressItemUI::SetProgress(std::move(progress));

@@ -5,15 +5,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/ui/framework/TextAutoSize.h"
 #include "game/ui/screens/ProgressItemUI.h"
 
-namespace engine {
-class Text;
-}
-
 namespace game {
-
-class TextAutoSize;
 
 /// A "current / target" label of the bound progress, both in the short number form; it also redraws on a
 /// language change, since the thousands suffixes are localised.
@@ -23,7 +19,12 @@ class TextAutoSize;
 class TextProgressUI final : public engine::ComponentOf<TextProgressUI, ProgressItemUI> {
 public:
     TextProgressUI() = default;
-    TextProgressUI(const TextProgressUI& other);
+    template <class V>
+    void Fields(V& v) {
+        ProgressItemUI::Fields(v);
+        v(_text);
+        v(_textAutoSize);
+    }
 
     // Editor values.
     engine::Ref<engine::Text> _text;
@@ -39,8 +40,6 @@ public:
 
     /// The label's text (empty without a label).
     const std::string& Label() const;
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     engine::Event<>::Subscription _languageChanged;
