@@ -4,9 +4,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/core/GameFlag.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameFlag.h"
 #include "game/ui/framework/BaseButton.h"
 #include "game/ui/framework/BaseWindow.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/Vector2.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "game/state/PopupValueType.h"
 #include "engine/ui/Text.h"
+#include "game/state/PopupValueType.h"
 #include "game/ui/framework/BaseUIBehaviour.h"
 #include "game/ui/screens/PopupBlink.h"
 

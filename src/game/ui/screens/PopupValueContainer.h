@@ -6,9 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/RectTransform.h"
 #include "game/state/PopupValueType.h"
 #include "game/state/StreetEvents.h"
-#include "engine/scene/RectTransform.h"
 #include "game/ui/framework/BaseWindow.h"
 
 namespace game {
