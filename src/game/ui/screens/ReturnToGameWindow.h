@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/ui/framework/BaseWindow.h"
 
@@ -56,6 +57,7 @@ private:
     void PayGainAgain();
 
     GameModel* _gameModel = nullptr;
+    engine::Event<bool>::Subscription _adAnswer;
 };
 
 }  // namespace game
