@@ -105,7 +105,7 @@ void BuildSponsorBreakWindow(game::SponsorBreakWindow& window, engine::UiBuilder
     window._updatable = true;
     // Over the whole screen, and a tap beside the card does not end it: only its own buttons do.
     engine::GameObject& panel = Frame(ui, window, {900.0f, 820.0f}, CURTAIN, false);
-    window._title = &Label(ui, panel, "Title", {0.0f, 260.0f}, {800.0f, 120.0f}, 64.0f, SPONSOR);
+    window._title = &Label(ui, panel, "Title", {0.0f, 240.0f}, {620.0f, 170.0f}, 64.0f, SPONSOR);
     window._text = &Label(ui, panel, "Text", {0.0f, 90.0f}, {760.0f, 140.0f}, 48.0f, LABEL);
 
     engine::GameObject& bar = ui.Child(panel, "Bar");

@@ -118,9 +118,11 @@ TEST(AdsRunner, TheHelicopterVideoIsPaidOnlyWhenTheAnswerIsWatched) {
     }
 }
 
-TEST(AdsRunner, TheDumpNamesTheVideoStillShowing) {
+TEST(AdsRunner, TheDumpNamesTheVideoStillShowingAndTheFlagsAsTheGameHoldsThem) {
     engine::RecordingRewardedVideoProvider videos;
-    Story story({{"open", [](Story&) {
+    Story story({{"open", [](Story& s) {
+                      s.Model().Flags.Set(game::GameFlag::StoreUnlocked);
+                      s.Model().Flags.Set(game::GameFlag::PassivePower);
                       game::Random::Game().ScriptDraws({1u << 30});  // the tokens
                       game::GameUI::Get<game::HelicopterWindow>()->Open();
                   }}});
@@ -128,6 +130,7 @@ TEST(AdsRunner, TheDumpNamesTheVideoStillShowing) {
     ASSERT_TRUE(story.Play("helicopter-video"));
     EXPECT_EQ(story.DumpAt("answered").Find("meta")->Find("ads")->Find("pending")->AsString(), "AdOfferTokens");
     EXPECT_EQ(videos.PendingCount(), 1u);
+    EXPECT_EQ(story.DumpAt("answered").Find("meta")->Find("flags")->AsInt(), 16 + 65536);
 }
 
 TEST(AdsRunner, TheRunnerTakesTheOptionAndDumpsTheAdsAndTheFlags) {

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/services/IRewardedVideoProvider.h"
+#include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/ui/Text.h"
 #include "game/HeadlessGame.h"
 #include "game/core/AppEventsProvider.h"
 #include "game/state/GameData.h"
 #include "game/state/GameModel.h"
+#include "game/state/GameSave.h"
 #include "game/texts/Localization.h"
 #include "game/ui/framework/GameUI.h"
 #include "game/ui/screens/MessageContainer.h"
@@ -202,6 +204,26 @@ TEST(AdModel, TheDoubleIncomeVideoEarnsItsBoostOnlyWhenWatched) {
     g.videos.AnswerOldest(static_cast<int>(AdWatchType::Watched), 0);
     EXPECT_EQ(boosts, std::vector<int>{AdModel::DOUBLE_INCOME_BOOST});
     EXPECT_TRUE(g.Ads().AdEvent.Empty());
+}
+
+TEST(AdModel, TheWatchedVideosAreKeptByTheSaveAndTheNextVideoCountsOn) {
+    engine::MemoryPreferenceMedium medium;
+    {
+        game_test::HeadlessGame first(medium);
+        ASSERT_TRUE(first.BootFinishes());
+        game::ContextScope scope(first.Context());
+        for (int i = 0; i < 3; ++i)
+            AdModel::Instance()->ShowAd(AdType::AdOfferHard);
+        ASSERT_TRUE(game::GameSave::Save());
+    }
+    game_test::HeadlessGame second(medium);
+    ASSERT_TRUE(second.BootFinishes());
+    game::ContextScope scope(second.Context());
+    AdModel& ads = *AdModel::Instance();
+    EXPECT_EQ(ads.StreetVideos(), 3.0);
+    EXPECT_EQ(ads.DailyVideos(), 3.0);
+    ads.ShowAd(AdType::AdOfferHard);
+    EXPECT_EQ(ads.StreetVideos(), 4.0);
 }
 
 }  // namespace ad_model_test
