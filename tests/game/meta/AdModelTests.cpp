@@ -193,6 +193,39 @@ TEST(AdModel, TheTenthAndTwentiethVideoOfAStreetAreToldOnceAndNotAsLaterDaysOnTh
     EXPECT_EQ(g.Rewarded(), 20.0);
 }
 
+TEST(AdModel, FromTheSecondDayOnTheMilestonesAreAlsoToldAsTheLaterDaysOnes) {
+    engine::MemoryPreferenceMedium medium;
+    {
+        game_test::HeadlessGame first(medium);
+        ASSERT_TRUE(first.BootFinishes());
+        game::ContextScope scope(first.Context());
+        ASSERT_TRUE(game::GameSave::Save());
+    }
+    // The save of a player whose day counter has reached 3.
+    engine::PreferenceEntries entries = medium.Durable();
+    bool edited = false;
+    for (auto& [key, text] : entries) {
+        const std::string day = "\\\"_last24SessionDay\\\":0";
+        const std::size_t at = text.find(day);
+        if (key != "city_snapshot" || at == std::string::npos) continue;
+        text.replace(at, day.size(), "\\\"_last24SessionDay\\\":3");
+        edited = true;
+    }
+    ASSERT_TRUE(edited);
+    medium.SetDurable(entries);
+    game_test::HeadlessGame second(medium);
+    ASSERT_TRUE(second.BootFinishes());
+    game::ContextScope scope(second.Context());
+    ASSERT_EQ(game::GameModel::Instance()->Last24SessionDay(), 3);
+    std::vector<std::string> told;
+    game::AppEventsProvider::Action().Subscribe([&told](GameEvents action, const std::vector<game::BusValue>&) {
+        if (action != GameEvents::RewardVideoAdShowed) told.push_back(game::EnumName(action));
+    });
+    for (int i = 0; i < 20; ++i)
+        AdModel::Instance()->ShowAd(AdType::AdOfferHard);
+    EXPECT_EQ(told, (std::vector<std::string>{"Rewarded_10", "RV10_d0", "Rewarded_20", "RV20_d0"}));
+}
+
 TEST(AdModel, TheDoubleIncomeVideoEarnsItsBoostOnlyWhenWatched) {
     AdGame g;
     std::vector<int> boosts;
