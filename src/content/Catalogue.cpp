@@ -1,6 +1,7 @@
 #include "content/Catalogue.h"
 
 #include "content/meshes/MeshCatalogue.h"
+#include "content/templates/AdTemplates.h"
 #include "content/templates/BossTemplates.h"
 #include "content/templates/CarTemplates.h"
 #include "content/templates/EffectTemplates.h"
@@ -47,6 +48,7 @@ void RegisterCatalogue() {
     RegisterItemsTemplates();
     RegisterMapTemplates();
     RegisterOfflineTemplates();
+    RegisterAdTemplates();
     RegisterSettingsTemplates();
 }
 

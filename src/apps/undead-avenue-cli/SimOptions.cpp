@@ -14,6 +14,7 @@ const char* const SIM_USAGE =
     "                             [--now YYYY-MM-DDTHH:MM:SS] [--fps N] [--frames N | --seconds S]\n"
     "                             [--script FILE|-] [--autoplay] [--dump FILE] [--report FILE]\n"
     "                             [--events FILE [--popups]] [--device NAME] [--audio-out FILE.wav]\n"
+    "                             [--ads watched|canceled|unavailable|error-load:CODE|error-display:CODE]\n"
     "                             [--strict] [--quiet]\n"
     "devices: NotchPhone NotchPhoneMax CutoutLeft CutoutRight WideNotch TallPhone\n";
 
@@ -49,7 +50,7 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
         } else if (arg == "--assets" || arg == "--data-dir" || arg == "--balance" || arg == "--seed" ||
                    arg == "--now" || arg == "--fps" || arg == "--frames" || arg == "--seconds" || arg == "--script" ||
                    arg == "--dump" || arg == "--report" || arg == "--device" || arg == "--events" ||
-                   arg == "--audio-out") {
+                   arg == "--audio-out" || arg == "--ads") {
             if (!value(v)) return fail(arg + " needs a value");
             if (arg == "--assets") {
                 o.assetsDir = v;
@@ -68,6 +69,12 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
             } else if (arg == "--audio-out") {
                 if (v.empty() || v == "-") return fail("--audio-out needs a file name");
                 o.audioOut = v;
+            } else if (arg == "--ads") {
+                o.ads = AdsAnswer::Parse(v);
+                if (!o.ads)
+                    return fail(
+                        "--ads takes watched, canceled, unavailable, error-load:CODE or error-display:CODE, not '" + v +
+                        "'");
             } else if (arg == "--device") {
                 o.device = 0;
                 for (const DeviceName& d : SIM_DEVICES) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AdsAnswer.h"
 #include "engine/time/DateTime.h"
 
 namespace cli {
@@ -35,6 +36,9 @@ struct SimOptions {
     /// A WAV file of what the game's sound mixer plays over the run (mixed without a device, in step with
     /// the frames).
     std::optional<std::string> audioOut;
+    /// What a video service answers every rewarded video, at the end of the frame that asked; without it the game
+    /// has no video service and grants every video at once.
+    std::optional<AdsAnswer> ads;
 
     /// The run's length in frames, when a limit was given.
     std::optional<std::int64_t> FrameLimit() const;

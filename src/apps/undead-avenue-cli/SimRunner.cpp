@@ -27,6 +27,7 @@
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/audio/WavFileWriter.h"
 #include "engine/core/Log.h"
+#include "engine/services/IRewardedVideoProvider.h"
 #include "engine/storage/FilePreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/app/GameSession.h"
@@ -76,6 +77,10 @@ public:
             }
             setupOptions.audio = &_tee;
             content::StartMakingSounds();
+        }
+        if (_options.ads) {
+            _options.ads->Configure(_videos);
+            _engine.SetRewardedVideos(&_videos);
         }
         _setup = std::make_unique<SessionSetup>(_engine, setupOptions);
         _session = &_setup->Session();
@@ -129,6 +134,11 @@ public:
         _session->RunFrame(_backend.NextFrame(events));
         _inFrame = false;
         ++_frames;
+        // The videos the frame asked for end with it, as `--ads` says.
+        if (_options.ads) {
+            game::ContextScope scope(_session->GetContext());
+            _videos.AnswerPending();
+        }
         if (_wav.IsOpen()) MixFrame();
         if (_autoplay) _autoplay->AfterFrame();
         ReportLoaderState();
@@ -189,6 +199,8 @@ private:
     engine::CapturingLogSink& _log;
     bool _developerKeys;
     headless::HeadlessBackend _backend;
+    // The video service `--ads` sets up; it outlives the session, which holds on to it.
+    engine::RecordingRewardedVideoProvider _videos;
     engine::Engine _engine;
     // Headless, the game's sound is recorded; it outlives the session, which may still send it commands.
     engine::RecordingAudioOutput _audio;

@@ -1,5 +1,7 @@
 #include "StateDump.h"
 
+#include "MetaDump.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -168,6 +170,7 @@ engine::JsonValue BuildDump(game::GameSession& session, const engine::CapturingL
     dump.Set("camera", CameraFields(session));
     dump.Set("vignette", VignetteFields(session));
     dump.Set("timers", StreetTimers(session));
+    dump.Set("meta", BuildMetaDump(session));
 
     engine::JsonValue entries = engine::JsonValue::MakeArray();
     for (const engine::LogEntry& e : log.Entries()) {

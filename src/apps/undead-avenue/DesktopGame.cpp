@@ -86,6 +86,8 @@ DesktopGame::DesktopGame(sdl::SdlBackend& backend, const Setup& setup, engine::C
             _failed = true;
         }
     }
+    // Each rewarded video is a sponsor break, a short card in the game's own interface.
+    _engine.SetRewardedVideos(&_videos);
     _setup = std::make_unique<cli::SessionSetup>(_engine, options);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/audio/WavFileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "game/ui/screens/SponsorBreakProvider.h"
 #include "undead-avenue-cli/SessionSetup.h"
 
 namespace game {
@@ -83,6 +84,8 @@ private:
     sdl::SdlBackend& _backend;
     engine::CapturingLogSink& _log;
     bool _stepped;
+    // The rewarded-video service; it outlives the session, which holds on to it.
+    game::SponsorBreakProvider _videos;
     engine::Engine _engine;
     // The sound device outlives the session, which may still be sending it commands as it ends.
     sdl::SdlAudioOut _audio;

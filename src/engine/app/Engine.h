@@ -7,6 +7,7 @@
 #include "engine/render/CameraRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/IRewardedVideoProvider.h"
 #include "engine/services/IVibrator.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/WallClock.h"
@@ -69,6 +70,12 @@ public:
     /// Set by the app before the first frame; null goes back to the recording one.
     void SetVibrator(IVibrator* vibrator) { _vibrator = vibrator; }
 
+    /// The rewarded-video service the app registered (the desktop's sponsor break, the runner's scripted
+    /// answers); null when there is none, and then the game grants every video at once.
+    IRewardedVideoProvider* RewardedVideos() const { return _rewardedVideos; }
+    /// Set by the app before loading ends (the game takes it up as it starts); it must outlive the session.
+    void SetRewardedVideos(IRewardedVideoProvider* provider) { _rewardedVideos = provider; }
+
     /// Whether the application has focus, as the last focus event said.
     bool Focused() const { return _focused; }
     /// Raised between frames (step 0) when the application gains or loses focus.
@@ -90,6 +97,7 @@ private:
     IAudioOutput* _audio = nullptr;
     mutable RecordingVibrator _localVibrator;
     IVibrator* _vibrator = nullptr;
+    IRewardedVideoProvider* _rewardedVideos = nullptr;
     bool _focused = true;
 };
 

@@ -4,6 +4,7 @@
 #include "game/app/MainGame.h"
 #include "game/core/EngineServices.h"
 #include "game/core/Models.h"
+#include "game/meta/AdModel.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/MathModel.h"
 #include "game/numbers/PrettyPrint.h"
@@ -237,6 +238,7 @@ void LoaderModel::CreateModels() {
     Models::Add<MapModel>();
     Models::Add<SceneInteractionModel>();
     Models::Add<InputModel>();
+    Models::Add<AdModel>();
     Models::Add<GameEffectModel>();
     Models::Add<SwipeTrailContainer>();
     Models::Add<CarContainer>();

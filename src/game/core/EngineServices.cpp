@@ -68,4 +68,8 @@ engine::IAudioOutput* EngineServices::Audio() {
     return Available() ? Current().Audio() : nullptr;
 }
 
+engine::IRewardedVideoProvider* EngineServices::RewardedVideos() {
+    return Available() ? Current().RewardedVideos() : nullptr;
+}
+
 }  // namespace game

@@ -13,6 +13,7 @@
 
 namespace engine {
 class IAudioOutput;
+class IRewardedVideoProvider;
 class PreferenceStore;
 }  // namespace engine
 
@@ -54,6 +55,9 @@ public:
     static engine::PreferenceStore* Prefs();
     /// Where the game's sound goes; null without an engine or when the app gave none (nothing plays).
     static engine::IAudioOutput* Audio();
+    /// The rewarded-video service the app registered; null without an engine or when it gave none (every
+    /// video is then granted at once).
+    static engine::IRewardedVideoProvider* RewardedVideos();
 };
 
 }  // namespace game

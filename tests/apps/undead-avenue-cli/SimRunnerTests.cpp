@@ -114,9 +114,11 @@ TEST(SimRunner, TheDumpReportsTheBootAndNullsForSystemsNotInTheGame) {
             keys.push_back(member.first);
         return keys;
     };
-    golden::ExpectMatches("runner/BootDumpFields.txt", golden::Lines(names(&dump), "dump") +
-                                                           golden::Lines(names(dump.Find("loader")), "loader") +
-                                                           golden::Lines(names(dump.Find("game")), "game"));
+    golden::ExpectMatches("runner/BootDumpFields.txt",
+                          golden::Lines(names(&dump), "dump") + golden::Lines(names(dump.Find("loader")), "loader") +
+                              golden::Lines(names(dump.Find("game")), "game") +
+                              golden::Lines(names(dump.Find("meta")), "meta") +
+                              golden::Lines(names(dump.Find("meta")->Find("ads")), "meta.ads"));
     EXPECT_TRUE(dump.Find("log")->IsArray());
 }
 

@@ -96,6 +96,10 @@ public:
     void Save() override { cli::SaveGame(_game.Session()); }
     void Quit() override { _game.Session().Quit(); }
 
+    /// The whole `index`-th dump taken at `name`.
+    const engine::JsonValue& DumpAt(const std::string& name, std::size_t index = 0) const {
+        return _dumps.at(name).at(index);
+    }
     /// The game fields of the `index`-th dump taken at `name`.
     const engine::JsonValue& Game(const std::string& name, std::size_t index = 0) const {
         return *_dumps.at(name).at(index).Find("game");

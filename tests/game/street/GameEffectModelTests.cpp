@@ -18,6 +18,7 @@
 #include "game/app/MainGame.h"
 #include "game/core/Models.h"
 #include "game/core/Random.h"
+#include "game/meta/AdModel.h"
 #include "game/numbers/GameBalance.h"
 #include "game/numbers/GameParam.h"
 #include "game/state/GameModel.h"
@@ -367,7 +368,9 @@ TEST(GameEffectModel, TheLoaderRegistersItAfterTheInputAndItPlaysUnderTheWorldEf
     };
     const int effectsAt = indexOf(typeid(game::GameEffectModel));
     ASSERT_GE(effectsAt, 0);
-    EXPECT_EQ(indexOf(typeid(game::InputModel)) + 1, effectsAt);
+    // The rewarded videos' model sits between the input and the effects, as the fixed creation order has it.
+    EXPECT_EQ(indexOf(typeid(game::InputModel)) + 1, indexOf(typeid(game::AdModel)));
+    EXPECT_EQ(indexOf(typeid(game::AdModel)) + 1, effectsAt);
     EXPECT_EQ(indexOf(typeid(game::SwipeTrailContainer)), effectsAt + 1);
 
     game::GameEffectModel* effects = game::Models::Get<game::GameEffectModel>();

@@ -37,6 +37,7 @@
 #include "game/ui/framework/ScreenTemplates.h"
 #include "game/ui/screens/GoToNextStreetWindow.h"
 #include "game/ui/screens/HUD.h"
+#include "game/ui/screens/HelicopterWindow.h"
 #include "game/ui/screens/HudContainer.h"
 #include "game/ui/screens/ItemUI.h"
 #include "game/ui/screens/ItemsWindow.h"
@@ -48,7 +49,9 @@
 #include "game/ui/screens/PopupValueContainer.h"
 #include "game/ui/screens/ReturnToGameWindow.h"
 #include "game/ui/screens/SettingsWindow.h"
+#include "game/ui/screens/SkipTimeWindow.h"
 #include "game/ui/screens/SliderProgressUI.h"
+#include "game/ui/screens/SponsorBreakWindow.h"
 #include "game/ui/screens/TextParamUI.h"
 
 namespace text_fit_test {
@@ -424,6 +427,29 @@ std::vector<ScreenCase> Screens() {
                          return RootOf(g.Open<game::ReturnToGameWindow>());
                      }});
     cases.push_back({"SettingsWindow", [](ScreenGame& g, Samples&) { return RootOf(g.Open<game::SettingsWindow>()); }});
+    cases.push_back({"HelicopterWindow", [](ScreenGame& g, Samples& s) {
+                         s["Window/Description"] = {Localization::Localized("get") + " 990 <sprite name=Tokens>",
+                                                    Localization::Localized("get") + " 5 <sprite name=Hard>"};
+                         return RootOf(g.Open<game::HelicopterWindow>());
+                     }});
+    cases.push_back({"SkipTimeWindow", [](ScreenGame& g, Samples&) {
+                         game::SkipTimeWindow* window = game::GameUI::Get<game::SkipTimeWindow>();
+                         if (window == nullptr) return static_cast<GameObject*>(nullptr);
+                         game::OfferConfig offer;
+                         offer.Id = 6;
+                         offer.Price = 250.0f;
+                         window->Open(BIG_MONEY, offer);
+                         g.game.Frames(40);
+                         return RootOf(window);
+                     }});
+    cases.push_back({"SponsorBreakWindow", [](ScreenGame& g, Samples&) {
+                         game::SponsorBreakWindow* window = game::GameUI::Get<game::SponsorBreakWindow>();
+                         if (window == nullptr) return static_cast<GameObject*>(nullptr);
+                         window->Play([](game::AdWatchType) {});
+                         // Past the skip's delay, so the skip button is shown too.
+                         g.game.Frames(150);
+                         return RootOf(window);
+                     }});
     cases.push_back(
         {"LoadingWindow", [](ScreenGame&, Samples&) { return RootOf(game::GameUI::Get<game::LoadingWindow>()); }});
     cases.push_back({"MessageContainer", [](ScreenGame& g, Samples& s) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Models.h"
+#include "game/meta/AdModel.h"
 #include "game/numbers/PrettyPrint.h"
 #include "game/state/GameModel.h"
 #include "game/state/model/AwayEarnings.h"
@@ -81,9 +82,15 @@ void ReturnToGameWindow::OnPressedHard() {
 }
 
 void ReturnToGameWindow::OnPressedAd() {
-    // The game has no video provider, and with none every request is answered as watched at once.
-    PayGainAgain();
-    Close();
+    AdModel* ads = AdModel::Instance();
+    if (ads == nullptr) return;
+    _adAnswer = engine::Event<bool>::Subscription(ads->AdEvent, [this](bool success) {
+        _adAnswer.Reset();
+        if (!success) return;
+        PayGainAgain();
+        Close();
+    });
+    ads->ShowAd(AdType::ReturnToGame);
 }
 
 void ReturnToGameWindow::Close() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -62,6 +63,7 @@ private:
     void PayGainAgain();
 
     GameModel* _gameModel = nullptr;
+    engine::Event<bool>::Subscription _adAnswer;
 };
 
 }  // namespace game
