@@ -21,6 +21,7 @@ Collider::~Collider() {
 Rigidbody* Collider::AttachedRigidbody() const {
     for (engine::Transform* node = &Transform(); node != nullptr; node = node->Parent()) {
         engine::GameObject& object = node->GameObject();
+        if (!object.MayHold(ComponentKind::Rigidbody)) continue;
         for (int i = 1; i < object.ComponentCount(); ++i) {
             auto* body = dynamic_cast<Rigidbody*>(object.GetComponentAt(i));
             if (body != nullptr && body->Enabled() && body->IsAlive()) return body;

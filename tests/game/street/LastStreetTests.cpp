@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/HeadlessGame.h"
 #include "game/core/Context.h"
+#include "game/core/Models.h"
 #include "game/state/GameData.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
