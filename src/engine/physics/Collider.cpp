@@ -18,6 +18,10 @@ Collider::~Collider() {
     if (_world != nullptr) _world->Unregister(*this);
 }
 
+Vector3 Collider::WorldCenter() const {
+    return Transform().TransformPoint(_center);
+}
+
 Rigidbody* Collider::AttachedRigidbody() const {
     for (engine::Transform* node = &Transform(); node != nullptr; node = node->Parent()) {
         engine::GameObject& object = node->GameObject();
