@@ -15,9 +15,14 @@ Collider::~Collider() {
     if (_world != nullptr) _world->Unregister(*this);
 }
 
+Vector3 Collider::WorldCenter() const {
+    return Transform().TransformPoint(_center);
+}
+
 Rigidbody* Collider::AttachedRigidbody() const {
     for (engine::Transform* node = &Transform(); node != nullptr; node = node->Parent()) {
         engine::GameObject& object = node->GameObject();
+        if (!object.MayHold(ComponentKind::Rigidbody)) continue;
         for (int i = 1; i < object.ComponentCount(); ++i) {
             auto* body = dynamic_cast<Rigidbody*>(object.GetComponentAt(i));
             if (body != nullptr && body->Enabled() && body->IsAlive()) return body;

@@ -39,6 +39,8 @@ public:
 
     /// The shape where the object stands now, scale and rotation included.
     virtual engine::WorldShape WorldShape() const = 0;
+    /// The centre of that shape, without the rest of it.
+    Vector3 WorldCenter() const;
 
     /// The nearest enabled body on this object or an ancestor, or null for a static collider.
     Rigidbody* AttachedRigidbody() const;

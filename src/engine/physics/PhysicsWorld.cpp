@@ -193,22 +193,32 @@ void PhysicsWorld::IntegrateBodies(float deltaTime) {
 void PhysicsWorld::FindContacts() {
     const std::size_t count = _colliders.size();
     _states.resize(count);
+    _interacting.clear();
     for (std::size_t i = 0; i < count; ++i) {
         ColliderEntry& entry = _colliders[i];
         PassState& state = _states[i];
+        state.layer = entry.collider->GameObject().Layer();
+        if (!ValidLayer(state.layer) || _layerRows[static_cast<std::size_t>(state.layer)] == 0) {
+            // On a layer that interacts with nothing (the finger's targets, debris), so in no pair: only
+            // where it stands is kept, for its travel should its layer come to interact later.
+            state.shape.center = entry.collider->WorldCenter();
+            state.body = nullptr;
+            continue;
+        }
+        _interacting.push_back(i);
         state.shape = entry.collider->WorldShape();
         state.bounds = state.shape.Bounds();
         state.travel = entry.seen ? state.shape.center - entry.lastCenter : Vector3::Zero();
         state.body = entry.collider->AttachedRigidbody();
-        state.layer = entry.collider->GameObject().Layer();
         state.trigger = entry.collider->IsTrigger();
     }
 
+    // Only colliders whose layers interact can pair, so only those are walked, in id order as before.
     _nextContacts.clear();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (const std::size_t i : _interacting) {
         const PassState& a = _states[i];
         if (a.body == nullptr) continue;
-        for (std::size_t j = 0; j < count; ++j) {
+        for (const std::size_t j : _interacting) {
             if (j == i) continue;
             const PassState& b = _states[j];
             if (b.body == a.body) continue;            // parts of one body never touch each other

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -169,6 +170,7 @@ private:
 
     // Kept between passes so a pass allocates nothing once the street is warm.
     std::vector<PassState> _states;
+    std::vector<std::size_t> _interacting;  // indices of the colliders on layers that interact with some
     std::vector<Contact> _nextContacts;
     std::vector<Report> _reports;
     std::vector<Component*> _receivers;

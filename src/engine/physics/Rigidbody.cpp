@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody(bool isKinematic, bool useGravity) : _isKinematic(isKinematic), _useGravity(useGravity) {}
+Rigidbody::Rigidbody(bool isKinematic, bool useGravity) : _isKinematic(isKinematic), _useGravity(useGravity) {
+    MarkKind(ComponentKind::Rigidbody);
+}
 
 Rigidbody::~Rigidbody() {
     if (_world != nullptr) _world->Unregister(*this);

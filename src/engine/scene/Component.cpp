@@ -10,7 +10,11 @@ namespace engine {
 Component::Component() = default;
 
 Component::Component(const Component& other)
-    : Object(other), _enabled(other._enabled), _wantUpdate(other._wantUpdate), _wantLateUpdate(other._wantLateUpdate) {}
+    : Object(other),
+      _enabled(other._enabled),
+      _wantUpdate(other._wantUpdate),
+      _wantLateUpdate(other._wantLateUpdate),
+      _kinds(other._kinds) {}
 
 void Component::CopySettings(const Component& other) {
     _enabled = other._enabled;
@@ -37,6 +41,11 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const {
     return _enabled && _gameObject != nullptr && _gameObject->ActiveInHierarchy();
+}
+
+void Component::MarkKind(ComponentKind kind) {
+    _kinds = static_cast<std::uint8_t>(_kinds | static_cast<std::uint8_t>(kind));
+    if (_gameObject != nullptr) _gameObject->NoteKinds(_kinds);
 }
 
 void Component::DispatchTriggerEnter(Component& otherCollider) {

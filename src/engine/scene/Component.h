@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -16,6 +17,15 @@ namespace engine {
 class GameObject;
 class Scene;
 class Transform;
+
+/// Kinds of component that every object notes it holds, and that every object notes its subtree holds, so
+/// the passes that look for them each frame (the layout pass, a collider's body) pass over the objects that
+/// hold none without asking each of their components. A bit mask.
+enum class ComponentKind : std::uint8_t {
+    Rigidbody = 1,
+    Canvas = 2,
+    LayoutController = 4,
+};
 
 /// The base of every behaviour attached to a game object: views, windows, cameras, colliders, effects.
 ///
@@ -66,6 +76,12 @@ public:
     /// Called by the physics pass when another collider enters a trigger on this object.
     void DispatchTriggerEnter(Component& otherCollider);
 
+    /// The kinds this component is; set by its constructor, kept by a copy.
+    std::uint8_t Kinds() const { return _kinds; }
+    /// Marks the component as one of `kind` (from its constructor, usually; an attached component tells its
+    /// object at once).
+    void MarkKind(ComponentKind kind);
+
 protected:
     Component();
     /// Copies the settings (enabled flag, update opt-ins), never the owner or the lifecycle state.
@@ -97,6 +113,7 @@ private:
     bool _enabled = true;
     bool _wantUpdate = false;
     bool _wantLateUpdate = false;
+    std::uint8_t _kinds = 0;
 
     // Lifecycle state, never copied.
     bool _awoken = false;

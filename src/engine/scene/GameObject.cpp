@@ -75,8 +75,21 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._gameObject = this;
     _components.push_back(std::move(component));
+    if (added._kinds != 0) NoteKinds(added._kinds);
     _scene->OnComponentAttached(added);
     return added;
+}
+
+void GameObject::NoteKinds(std::uint8_t kinds) {
+    _kinds = static_cast<std::uint8_t>(_kinds | kinds);
+    NoteSubtreeKinds(kinds);
+}
+
+void GameObject::NoteSubtreeKinds(std::uint8_t kinds) {
+    for (GameObject* object = this; object != nullptr; object = object->_parent) {
+        if ((object->_subtreeKinds & kinds) == kinds) return;  // its ancestors have them already
+        object->_subtreeKinds = static_cast<std::uint8_t>(object->_subtreeKinds | kinds);
+    }
 }
 
 bool GameObject::CanAddComponents() const {

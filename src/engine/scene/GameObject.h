@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,11 +77,18 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = true) const;
 
+    /// Whether a component of `kind` may be on this object: never false while one is (a component that left
+    /// may still be counted).
+    bool MayHold(ComponentKind kind) const { return (_kinds & static_cast<std::uint8_t>(kind)) != 0; }
+    /// The same for this object and everything below it.
+    bool SubtreeMayHold(ComponentKind kind) const { return (_subtreeKinds & static_cast<std::uint8_t>(kind)) != 0; }
+
     /// Components in order; index 0 is the transform.
     int ComponentCount() const { return static_cast<int>(_components.size()); }
     Component* GetComponentAt(int index) const;
 
 private:
+    friend class engine::Component;
     friend class engine::Scene;
     friend class engine::Transform;
     friend class engine::RectTransform;
@@ -90,6 +98,10 @@ private:
     GameObject(engine::Scene& scene, std::string name, const engine::Transform* poseSource, bool rect);
 
     Component& Attach(std::unique_ptr<Component> component);
+    /// Counts `kinds` as held here and in the subtree of every ancestor.
+    void NoteKinds(std::uint8_t kinds);
+    /// Counts `kinds` as held in the subtree of this object and of every ancestor.
+    void NoteSubtreeKinds(std::uint8_t kinds);
     bool CanAddComponents() const;
 
     template <class T>
@@ -102,6 +114,10 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _destroying = false;
+    // The kinds of the components that were ever on this object, and on it or below it; only ever grown, so
+    // never short of what is there. A subtree's kinds are in its ancestors' too.
+    std::uint8_t _kinds = 0;
+    std::uint8_t _subtreeKinds = 0;
     engine::GameObject* _parent = nullptr;
     std::vector<engine::GameObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;

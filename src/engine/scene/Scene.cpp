@@ -133,12 +133,15 @@ GameObject& Scene::CopySubtree(const GameObject& source, std::vector<GameObject*
         }
         clone->_gameObject = &copy;
         map.emplace(&original, clone.get());
+        copy._kinds = static_cast<std::uint8_t>(copy._kinds | clone->_kinds);
         copy._components.push_back(std::move(clone));
     }
+    copy._subtreeKinds = copy._kinds;
     for (const GameObject* child : source._children) {
         GameObject& childCopy = CopySubtree(*child, copies, map);
         childCopy._parent = &copy;
         copy._children.push_back(&childCopy);
+        copy._subtreeKinds = static_cast<std::uint8_t>(copy._subtreeKinds | childCopy._subtreeKinds);
     }
     return copy;
 }
@@ -163,6 +166,7 @@ std::vector<GameObject*>& Scene::SiblingsOf(const GameObject& object) {
 void Scene::Link(GameObject& child, GameObject* parent) {
     child._parent = parent;
     SiblingsOf(child).push_back(&child);
+    if (parent != nullptr && child._subtreeKinds != 0) parent->NoteSubtreeKinds(child._subtreeKinds);
 }
 
 void Scene::Unlink(GameObject& child) {

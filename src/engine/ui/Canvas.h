@@ -15,6 +15,8 @@ class Canvas final : public ComponentOf<Canvas> {
 public:
     enum class RenderMode { Overlay, WorldSpace };
 
+    Canvas() { MarkKind(ComponentKind::Canvas); }
+
     RenderMode Mode() const { return _mode; }
     void SetMode(RenderMode mode) { _mode = mode; }
     int SortOrder() const { return _sortOrder; }

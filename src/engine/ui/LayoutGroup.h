@@ -16,6 +16,8 @@ namespace engine {
 class LayoutGroup final : public ComponentOf<LayoutGroup>, public ILayoutController {
 public:
     enum class Kind { Vertical, Horizontal, Grid };
+
+    LayoutGroup() : ILayoutController(this) {}
     struct Padding {
         float left = 0.0f;
         float right = 0.0f;

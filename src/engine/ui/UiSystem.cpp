@@ -14,14 +14,17 @@ namespace engine {
 
 namespace ui_system_detail {
 
+// Subtrees that never held a controller (the street's zombies, a plain label) are passed over without a
+// look at their components: there is nothing in them to run.
 void RunLayout(engine::GameObject& object) {
-    if (!object.ActiveInHierarchy()) return;
+    if (!object.SubtreeMayHold(ComponentKind::LayoutController) || !object.ActiveInHierarchy()) return;
     const engine::Transform& t = object.Transform();
     // Children first; a controller may switch objects on or off, so each child is looked up when its turn
     // comes.
     for (int i = 0; i < t.ChildCount(); ++i) {
         if (engine::Transform* child = t.GetChild(i)) RunLayout(child->GameObject());
     }
+    if (!object.MayHold(ComponentKind::LayoutController)) return;
     std::vector<ILayoutController*> controllers;
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.GetComponentAt(i);
@@ -33,8 +36,8 @@ void RunLayout(engine::GameObject& object) {
 }
 
 void RunLayoutUnderCanvases(engine::GameObject& object) {
-    if (!object.ActiveInHierarchy()) return;
-    const Canvas* canvas = object.GetComponent<Canvas>();
+    if (!object.SubtreeMayHold(ComponentKind::Canvas) || !object.ActiveInHierarchy()) return;
+    const Canvas* canvas = object.MayHold(ComponentKind::Canvas) ? object.GetComponent<Canvas>() : nullptr;
     if (canvas != nullptr && canvas->Enabled()) {
         RunLayout(object);
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -38,27 +38,34 @@ public:
     bool HasEngine() const { return _engine != nullptr; }
 
     /// The context's instance of a state type, default-constructed on first use. States are destroyed in
-    /// the reverse order of their creation when the context ends.
+    /// the reverse order of their creation when the context ends. Each state type has a process-wide slot
+    /// number, so finding the state is one index into this context's slots (the facades call this on every
+    /// use, many times a frame).
     template <class T>
     T& Get() {
-        const std::type_index key(typeid(T));
-        for (auto& [type, holder] : _states) {
-            if (type == key) return static_cast<Holder<T>&>(*holder).value;
-        }
+        const std::size_t slot = SlotOf<T>();
+        if (slot < _slots.size() && _slots[slot] != nullptr) return static_cast<Holder<T>&>(*_slots[slot]).value;
         auto holder = std::make_unique<Holder<T>>();
+        holder->slot = slot;
         T& value = holder->value;
-        _states.emplace_back(key, std::move(holder));
+        if (_slots.size() <= slot) _slots.resize(slot + 1, nullptr);
+        _slots[slot] = holder.get();
+        _states.push_back(std::move(holder));
         return value;
     }
 
     /// Whether a state of type T has been made.
     template <class T>
     bool Has() const {
-        const std::type_index key(typeid(T));
-        for (const auto& entry : _states) {
-            if (entry.first == key) return true;
-        }
-        return false;
+        const std::size_t slot = SlotOf<T>();
+        return slot < _slots.size() && _slots[slot] != nullptr;
+    }
+
+    /// The slot number of a state type, the same in every context; given out on first use.
+    template <class T>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NextSlot();
+        return slot;
     }
 
 private:
@@ -66,15 +73,21 @@ private:
 
     struct HolderBase {
         virtual ~HolderBase() = default;
+        std::size_t slot = 0;
     };
     template <class T>
     struct Holder final : HolderBase {
         T value{};
     };
 
+    static std::size_t NextSlot();
+
     static thread_local Context* _current;
     engine::Engine* _engine;
-    std::vector<std::pair<std::type_index, std::unique_ptr<HolderBase>>> _states;
+    // Creation order, which is the reverse of the order of destruction.
+    std::vector<std::unique_ptr<HolderBase>> _states;
+    // The states by slot number; null where this context has not made that state.
+    std::vector<HolderBase*> _slots;
 };
 
 /// Makes a context current for the lifetime of this object, restoring the previous one afterwards.

@@ -1,6 +1,13 @@
 #include "game/core/Models.h"
 
+#include <atomic>
+
 namespace game {
+
+std::size_t Models::NextLookupSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1);
+}
 
 void Models::Start() {
     Registry& r = State();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -20,9 +22,18 @@ public:
         std::type_index key;
         std::unique_ptr<BaseModel> model;
     };
+    /// A type's last answer to `Get`, good while the registry is at the generation it was found in.
+    struct Lookup {
+        std::uint64_t generation = 0;
+        void* found = nullptr;
+    };
     struct Registry {
         std::vector<Entry> entries;
         int iterating = 0;
+        /// Moves on at every change of `entries`, which makes every remembered lookup stale.
+        std::uint64_t generation = 1;
+        /// By lookup slot (`LookupSlot<T>`).
+        std::vector<Lookup> lookups;
     };
 
     /// Creates a T and registers it (see the other overload).
@@ -46,11 +57,13 @@ public:
             }
             AssertNotIterating(r);
             r.entries.erase(existing);
+            ++r.generation;
         }
         T* raw = model.get();
         if (init) raw->Init();
         AssertNotIterating(r);
         r.entries.push_back(Entry{key, std::move(model)});
+        ++r.generation;
         return raw;
     }
 
@@ -72,13 +85,25 @@ public:
         return Find(r, std::type_index(typeid(T))) != r.entries.end();
     }
 
-    /// The first model, in registry order, that is a T or derives from T; null when there is none.
+    /// The first model, in registry order, that is a T or derives from T; null when there is none. The
+    /// answer is remembered until the registry next changes, so the models and views that look each other
+    /// up every frame pay for the search once.
     template <class T>
     static T* Get() {
-        for (Entry& e : State().entries) {
-            if (auto* typed = dynamic_cast<T*>(e.model.get())) return typed;
+        Registry& r = State();
+        const std::size_t slot = LookupSlot<T>();
+        if (slot < r.lookups.size() && r.lookups[slot].generation == r.generation)
+            return static_cast<T*>(r.lookups[slot].found);
+        T* found = nullptr;
+        for (Entry& e : r.entries) {
+            if (auto* typed = dynamic_cast<T*>(e.model.get())) {
+                found = typed;
+                break;
+            }
         }
-        return nullptr;
+        if (r.lookups.size() <= slot) r.lookups.resize(slot + 1);
+        r.lookups[slot] = Lookup{r.generation, found};
+        return found;
     }
 
     /// Removes the entry under T, whatever model it holds; returns it, or null when there was none.
@@ -90,6 +115,7 @@ public:
         AssertNotIterating(r);
         std::unique_ptr<BaseModel> taken = std::move(it->model);
         r.entries.erase(it);
+        ++r.generation;
         return taken;
     }
 
@@ -98,6 +124,12 @@ public:
     static std::size_t Count() { return State().entries.size(); }
 
 private:
+    static std::size_t NextLookupSlot();
+    template <class T>
+    static std::size_t LookupSlot() {
+        static const std::size_t slot = NextLookupSlot();
+        return slot;
+    }
     static Registry& State() { return Context::Current().Get<Registry>(); }
     static std::vector<Entry>::iterator Find(Registry& r, std::type_index key) {
         for (auto it = r.entries.begin(); it != r.entries.end(); ++it) {

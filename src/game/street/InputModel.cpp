@@ -107,16 +107,17 @@ void InputModel::Tap() {
 
 void InputModel::CheckSwipe() {
     const engine::Vector2 touch = EngineServices::Input().PointerPosition();
-    SceneInteractionModel::RaycastSelection(touch, _hits);
-    // The last hit decides: a swipe counts for the boss only when nothing lies beyond it under the finger.
     _bossSelection.Reset();
-    for (const engine::RaycastHit& hit : _hits)
-        _bossSelection = BossOf(hit);
-
     _swipeDelta = engine::Vector2{};
     if (_isSwiping) _swipeDelta = engine::Vector2{touch.x - _tapPosition.x, touch.y - _tapPosition.y};
 
     if (_swipeDelta.SqrMagnitude() > _deadZone) {
+        // The finger's ray is cast only for a swipe that counts, the one thing that reads what it hits (a
+        // boss fight would otherwise cast it through the whole street every frame). The last hit decides: a
+        // swipe counts for the boss only when nothing lies beyond it under the finger.
+        SceneInteractionModel::RaycastSelection(touch, _hits);
+        for (const engine::RaycastHit& hit : _hits)
+            _bossSelection = BossOf(hit);
         if (ModelSelectionCollider* boss = _bossSelection.Get()) {
             if (SceneInteractionModel* scene = SceneInteraction()) scene->RequestShot(boss);
         }

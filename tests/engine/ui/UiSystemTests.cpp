@@ -15,7 +15,8 @@ namespace ui_system_test {
 // Notes its layout passes and its updates in a shared journal.
 class LayoutProbe final : public engine::ComponentOf<LayoutProbe>, public engine::ILayoutController {
 public:
-    explicit LayoutProbe(std::vector<std::string>* journal, bool wantsUpdates = false) : _journal(journal) {
+    explicit LayoutProbe(std::vector<std::string>* journal, bool wantsUpdates = false)
+        : ILayoutController(this), _journal(journal) {
         WantUpdate(wantsUpdates);
         WantLateUpdate(wantsUpdates);
     }

@@ -19,6 +19,8 @@ namespace game {
 /// due whenever the component is enabled and runs once in the next layout pass of the frame's late phase.
 class TextAutoSize final : public engine::ComponentOf<TextAutoSize>, public engine::ILayoutController {
 public:
+    TextAutoSize() : ILayoutController(this) {}
+
     // Editor values.
     engine::Ref<engine::Text> _text;
     engine::Ref<engine::RectTransform> _targetRect;

@@ -33,22 +33,6 @@ HelicopterWindow::HelicopterWindow()
     // Skulls have no currency in this game and the window never sets their amount: they are never drawn.
     : _typeId{{OfferType::Hard, 5.0f}, {OfferType::Tokens, 100.0f}, {OfferType::Skulls, 0.0f}} {}
 
-HelicopterWindow::HelicopterWindow(const HelicopterWindow& other)
-    : ComponentOf<HelicopterWindow, BaseWindow>(other),
-      _title(other._title),
-      _description(other._description),
-      _adButton(other._adButton),
-      _continueButton(other._continueButton),
-      _typeId(other._typeId) {}
-
-void HelicopterWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_title);
-    visitor(_description);
-    visitor(_adButton);
-    visitor(_continueButton);
-}
-
 void HelicopterWindow::Init() {
     const bool first = IsNotInitialized();
     BaseWindow::Init();

@@ -39,7 +39,15 @@ public:
     };
 
     HelicopterWindow();
-    HelicopterWindow(const HelicopterWindow& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_title);
+        v(_description);
+        v(_adButton);
+        v(_continueButton);
+        v(_typeId);
+    }
 
     // Editor values.
     engine::Ref<engine::Text> _title;
@@ -66,8 +74,6 @@ public:
     int Value() const { return _value; }
     bool Received() const { return _received; }
     const std::vector<RandomItem>& Kinds() const { return _typeId; }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     GameModel* _game = nullptr;

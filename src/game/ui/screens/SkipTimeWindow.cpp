@@ -40,23 +40,6 @@ const char* OfferKey(std::int32_t id) {
 
 }  // namespace skip_time_window_detail
 
-SkipTimeWindow::SkipTimeWindow(const SkipTimeWindow& other)
-    : ComponentOf<SkipTimeWindow, BaseWindow>(other),
-      _title(other._title),
-      _infoText(other._infoText),
-      _cashText(other._cashText),
-      _icon(other._icon),
-      _buyButton(other._buyButton) {}
-
-void SkipTimeWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_title);
-    visitor(_infoText);
-    visitor(_cashText);
-    visitor(_icon);
-    visitor(_buyButton);
-}
-
 void SkipTimeWindow::Init() {
     const bool first = IsNotInitialized();
     BaseWindow::Init();

@@ -23,7 +23,15 @@ public:
     static constexpr int BUY_BUBBLES = 10;
 
     SkipTimeWindow() = default;
-    SkipTimeWindow(const SkipTimeWindow& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_title);
+        v(_infoText);
+        v(_cashText);
+        v(_icon);
+        v(_buyButton);
+    }
 
     // Editor values.
     engine::Ref<engine::Text> _title;
@@ -40,8 +48,6 @@ public:
 
     double Value() const { return _value; }
     const OfferConfig& Offer() const { return _offer; }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     using BaseWindow::Open;

@@ -13,21 +13,6 @@
 
 namespace game {
 
-SponsorBreakWindow::SponsorBreakWindow(const SponsorBreakWindow& other)
-    : ComponentOf<SponsorBreakWindow, BaseWindow>(other),
-      _title(other._title),
-      _text(other._text),
-      _fill(other._fill),
-      _skipButton(other._skipButton) {}
-
-void SponsorBreakWindow::VisitRefs(engine::RefVisitor& visitor) {
-    BaseWindow::VisitRefs(visitor);
-    visitor(_title);
-    visitor(_text);
-    visitor(_fill);
-    visitor(_skipButton);
-}
-
 void SponsorBreakWindow::Init() {
     const bool first = IsNotInitialized();
     BaseWindow::Init();

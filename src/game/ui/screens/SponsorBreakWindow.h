@@ -29,7 +29,14 @@ public:
     static constexpr float SKIP_AFTER = 2.0f;
 
     SponsorBreakWindow() = default;
-    SponsorBreakWindow(const SponsorBreakWindow& other);
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+        v(_title);
+        v(_text);
+        v(_fill);
+        v(_skipButton);
+    }
 
     // Editor values.
     engine::Ref<engine::Text> _title;
@@ -51,8 +58,6 @@ public:
     /// Seconds the running break has played.
     float Elapsed() const { return _elapsed; }
     bool Running() const { return static_cast<bool>(_done); }
-
-    void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     void Finish(AdWatchType result);
