@@ -97,14 +97,23 @@ BENCHMARK(BM_CrowdedStreetDrawList_Baseline)->UseManualTime()->Unit(benchmark::k
 // street's own spawners, timers and boss. Against a minute of wall time, the ratio is wall seconds per game
 // second; its inverse is the runner's speed.
 void BM_TypicalStreetMinute(benchmark::State& state) {
+    std::int64_t frames = 0;
+    std::int64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         StreetGame game;
         state.ResumeTiming();
+        const std::int64_t before = bench_alloc::Count();
+        bench_alloc::SetCounting(true);
         game.Frame({engine::InputEvent::PointerDown({540.0f, 700.0f})});
         for (int i = 1; i < 3600; ++i)
             game.Frame();
+        bench_alloc::SetCounting(false);
+        allocations += bench_alloc::Count() - before;
+        frames += 3600;
     }
+    // Every frame of the minute, its autosaves included.
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_TypicalStreetMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
 
