@@ -15,6 +15,8 @@
 #include "game/street/CarModel.h"
 #include "game/street/GameCamera.h"
 #include "game/street/HordeContainer.h"
+#include "game/street/HordeView.h"
+#include "game/street/Pool.h"
 #include "game/street/TurretView.h"
 #include "game/street/ZombieContainer.h"
 #include "game/street/ZombieModel.h"
@@ -29,6 +31,7 @@ CrowdedStreet::CrowdedStreet(bool fighting, StreetGame::Options game) : _game(ga
     _hordes = game::Models::Get<game::HordeContainer>();
     const engine::Vector3 car = _model->Car()->WorldPosition();
     _model->TestTools();  // the boss timer runs out
+    SizePools();
     _model->SpawnBoss({car.x, car.y, car.z + 40.0f});
     KeepCrowd();
     SpawnHorde();
@@ -63,6 +66,15 @@ int CrowdedStreet::ZombiesAlive() {
 int CrowdedStreet::BulletsInFlight() {
     game::ContextScope scope(_game.Context());
     return _model->Car()->Turret()->BulletsInFlight();
+}
+
+// A shot zombie lies on the road while its delete delay runs, longer than the warm-up: the zombie pool holds
+// views for the crowd and its corpses, and one horde's, so that no warm frame makes a view.
+void CrowdedStreet::SizePools() {
+    game::PoolEntry* zombies = game::Pool::GetPoolEntry<game::ZombieView>(false);
+    auto* source = zombies != nullptr ? dynamic_cast<game::ZombieView*>(zombies->Source()) : nullptr;
+    if (source != nullptr) game::Pool::Spawn<game::ZombieView>(source, CROWD + CORPSES - zombies->Count());
+    game::Pool::Spawn<game::HordeView>(1);
 }
 
 // The street keeps spawning as the turret kills: every zombie shot down is replaced far ahead, so 300 are

@@ -25,6 +25,8 @@ class CrowdedStreet {
 public:
     static constexpr int CROWD = 300;
     static constexpr int BULLETS = 65;
+    /// Zombies shot down whose bodies still lie on the road, at most, while the turret keeps firing.
+    static constexpr int CORPSES = 200;
     /// Short enough that no zombie of the first crowd reaches the car or runs out of life time before the
     /// street is rebuilt.
     static constexpr int EPISODE_FRAMES = 420;
@@ -45,6 +47,7 @@ public:
     int BulletsInFlight();
 
 private:
+    void SizePools();
     void KeepCrowd();
     void SpawnHorde();
     void KeepFiring();

@@ -9,6 +9,7 @@
 // save is measured against a first start with none, so the ratio is what reading and applying the save adds.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@
 #include "game/core/Context.h"
 #include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
+
+#include "AllocationCounter.h"
 
 namespace save_bench {
 
@@ -88,17 +91,27 @@ struct DataFolder {
     ~DataFolder() { std::filesystem::remove_all(path); }
 };
 
+// Argument 1: synced to the disk, as the games save; 0: left to the system, as the runner saves without `--sync`.
 void BM_SaveMidGame(benchmark::State& state) {
     DataFolder folder;
     engine::FilePreferenceMedium medium(folder.path.string(), MachineClock);
+    medium.SetSyncToDisk(state.range(0) != 0);
     BenchGame game(medium);
     PlayToMidGame(game);
     game::ContextScope scope(game.Context());
+    std::int64_t saves = 0;
+    std::int64_t allocations = 0;
     for (auto _ : state) {
+        const std::int64_t before = bench_alloc::Count();
+        bench_alloc::SetCounting(true);
         if (!game::GameSave::Save()) state.SkipWithError("the save was refused");
+        bench_alloc::SetCounting(false);
+        allocations += bench_alloc::Count() - before;
+        ++saves;
     }
+    state.counters["allocs_per_save"] = static_cast<double>(allocations) / static_cast<double>(saves);
 }
-BENCHMARK(BM_SaveMidGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveMidGame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Where the save's text goes without a disk: each flush makes the preference file's whole text, as the file
 // medium writes it, and keeps it.
@@ -135,6 +148,7 @@ BENCHMARK(BM_SaveMidGameText)->Unit(benchmark::kMicrosecond);
 void BM_SaveMidGame_Baseline(benchmark::State& state) {
     DataFolder folder;
     engine::FilePreferenceMedium medium(folder.path.string(), MachineClock);
+    medium.SetSyncToDisk(state.range(0) != 0);
     BenchGame game(medium);
     PlayToMidGame(game);
     game::ContextScope scope(game.Context());
@@ -143,7 +157,7 @@ void BM_SaveMidGame_Baseline(benchmark::State& state) {
         if (!game.Prefs().Save()) state.SkipWithError("the flush failed");
     }
 }
-BENCHMARK(BM_SaveMidGame_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveMidGame_Baseline)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_BootWithMidGameSave(benchmark::State& state) {
     engine::MemoryPreferenceMedium medium;

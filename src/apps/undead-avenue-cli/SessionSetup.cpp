@@ -19,6 +19,7 @@ namespace cli {
 SessionSetup::SessionSetup(engine::Engine& engine, const Options& options) {
     if (options.medium == nullptr) {
         _medium = std::make_unique<engine::FilePreferenceMedium>(options.dataDir, &headless::RealLocalNow);
+        _medium->SetSyncToDisk(options.syncToDisk);
     }
     _prefs = std::make_unique<engine::PreferenceStore>(options.medium != nullptr ? *options.medium : *_medium);
     engine.SetPrefs(_prefs.get());

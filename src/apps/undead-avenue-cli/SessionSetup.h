@@ -45,6 +45,9 @@ public:
         /// Where the preferences are kept instead of `prefs.json` in `dataDir` (the browser's local
         /// storage); it must outlive the setup.
         engine::IPreferenceMedium* medium = nullptr;
+        /// The saves in `dataDir` are synced to the disk as they are written (the games always do; the
+        /// runner only with `--sync`).
+        bool syncToDisk = true;
     };
 
     SessionSetup(engine::Engine& engine, const Options& options);

@@ -15,7 +15,7 @@ const char* const SIM_USAGE =
     "                             [--script FILE|-] [--autoplay] [--dump FILE] [--report FILE]\n"
     "                             [--events FILE [--popups]] [--device NAME] [--audio-out FILE.wav]\n"
     "                             [--ads watched|canceled|unavailable|error-load:CODE|error-display:CODE]\n"
-    "                             [--strict] [--quiet]\n"
+    "                             [--strict] [--quiet] [--sync]\n"
     "devices: NotchPhone NotchPhoneMax CutoutLeft CutoutRight WideNotch TallPhone\n";
 
 const DeviceName SIM_DEVICES[6] = {{"NotchPhone", 1},  {"NotchPhoneMax", 2}, {"CutoutLeft", 3},
@@ -45,6 +45,8 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
             o.strict = true;
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--sync") {
+            o.sync = true;
         } else if (arg == "--popups") {
             o.popups = true;
         } else if (arg == "--assets" || arg == "--data-dir" || arg == "--balance" || arg == "--seed" ||

@@ -33,6 +33,9 @@ struct SimOptions {
     int device = 0;
     bool strict = false;
     bool quiet = false;
+    /// The saves are synced to the disk as the games sync theirs; without it they are written for the run's
+    /// own use, which a power cut may lose.
+    bool sync = false;
     /// A WAV file of what the game's sound mixer plays over the run (mixed without a device, in step with
     /// the frames).
     std::optional<std::string> audioOut;

@@ -70,6 +70,7 @@ public:
         setupOptions.balance = _balance;
         setupOptions.device = _options.device;
         setupOptions.audio = &_audio;
+        setupOptions.syncToDisk = _options.sync;
         if (_options.audioOut) {
             if (!_wav.Open(*_options.audioOut, _mixer.SampleRate(), engine::AudioMixer::OUTPUT_CHANNELS)) {
                 std::fprintf(stderr, "undead-avenue-cli: cannot write the sound to %s\n", _options.audioOut->c_str());

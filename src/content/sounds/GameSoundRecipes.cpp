@@ -6,8 +6,8 @@
 
 #include "content/sounds/SoundNotes.h"
 #include "content/sounds/StreetMusic.h"
-#include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/core/Log.h"
 
 namespace content {
 
@@ -60,6 +60,41 @@ constexpr VariantSet VARIANTS[] = {
     {"ZombieKill", {0.92, 0.96, 1.04, 1.08}},
     {"BossTouch", {0.95, 0.98, 1.02, 1.05}},
 };
+
+// A clip made from `recipe` by whoever first waits for it.
+game::GameSound::PendingClip Later(engine::SoundRecipe recipe) {
+    return std::async(std::launch::deferred,
+                      [recipe = std::move(recipe)] { return engine::SoundSynth::Render(recipe); })
+        .share();
+}
+
+// The effects and their variants, made like the music: only for an output that plays them, on the sound
+// thread or at their first play. One set per process: the clips are the same for every session.
+struct MadeEffects {
+    MadeEffects() {
+        for (engine::SoundRecipe& recipe : GameSoundRecipes()) {
+            if (recipe.loops) continue;
+            std::vector<game::GameSound::PendingClip>& variants = byName[recipe.name].variants;
+            for (const VariantSet& set : VARIANTS) {
+                if (recipe.name != set.name) continue;
+                for (double ratio : set.ratios)
+                    variants.push_back(Later(Transposed(recipe, ratio)));
+            }
+            std::string name = recipe.name;
+            byName[name].clip = Later(std::move(recipe));
+        }
+    }
+    struct Effect {
+        game::GameSound::PendingClip clip;
+        std::vector<game::GameSound::PendingClip> variants;
+    };
+    std::map<std::string, Effect, std::less<>> byName;
+};
+
+MadeEffects& Effects() {
+    static MadeEffects effects;
+    return effects;
+}
 
 // The music, a minute of sound for each street's variation, is made only for an output that plays it: on a
 // thread of its own once `StartMakingSounds` asks for it (the first street's first), else when it is first
@@ -156,7 +191,14 @@ void StartMakingSounds() {
     // The web build runs without threads: there the music is made when it is first played.
     game_sound_recipes_detail::MadeMusic& music = game_sound_recipes_detail::Music();
     if (music.maker.valid()) return;
-    music.maker = std::async(std::launch::async, [clips = music.clips] {
+    // The effects first: they are short and heard at once.
+    std::vector<game::GameSound::PendingClip> clips;
+    for (const auto& [name, effect] : game_sound_recipes_detail::Effects().byName) {
+        clips.push_back(effect.clip);
+        clips.insert(clips.end(), effect.variants.begin(), effect.variants.end());
+    }
+    clips.insert(clips.end(), music.clips.begin(), music.clips.end());
+    music.maker = std::async(std::launch::async, [clips = std::move(clips)] {
         for (const game::GameSound::PendingClip& clip : clips)
             clip.wait();
     });
@@ -165,26 +207,9 @@ void StartMakingSounds() {
 
 std::vector<game::GameSound> BuildGameSounds() {
     namespace d = game_sound_recipes_detail;
-    struct Made {
-        engine::ClipLibrary library;
-        std::map<std::string, std::vector<std::shared_ptr<const engine::AudioClip>>, std::less<>> variants;
-    };
-    // One library per process: the clips are the same for every session. The effects are short and made
-    // here; the music later (see `StartMakingSounds`).
+    // Nothing is made here: see `StartMakingSounds` and `GameSound`.
     d::Music();
-    static Made made = [] {
-        Made result;
-        for (engine::SoundRecipe& recipe : GameSoundRecipes()) {
-            if (recipe.loops) continue;
-            for (const d::VariantSet& set : d::VARIANTS) {
-                if (recipe.name != set.name) continue;
-                for (double ratio : set.ratios)
-                    result.variants[set.name].push_back(engine::SoundSynth::Render(d::Transposed(recipe, ratio)));
-            }
-            result.library.Add(std::move(recipe));
-        }
-        return result;
-    }();
+    const d::MadeEffects& made = d::Effects();
     const struct {
         game::GameSoundType type;
         const char* recipe;
@@ -217,10 +242,13 @@ std::vector<game::GameSound> BuildGameSounds() {
             sounds.push_back(std::move(music));
             continue;
         }
-        game::GameSound sound{entry.type, made.library.Get(entry.recipe), {}};
-        auto found = made.variants.find(entry.recipe);
-        if (found != made.variants.end()) sound.Variants = found->second;
-        sounds.push_back(std::move(sound));
+        auto found = made.byName.find(entry.recipe);
+        if (found == made.byName.end()) {
+            engine::Log::Error(std::string("audio: no sound named '") + entry.recipe + "'");
+            sounds.emplace_back(entry.type, nullptr);
+            continue;
+        }
+        sounds.emplace_back(entry.type, found->second.clip, entry.recipe, found->second.variants);
     }
     return sounds;
 }

@@ -11,14 +11,14 @@ namespace content {
 /// coins, purchases and refusals of the street, a few spare effects, and the street's music loop.
 std::vector<engine::SoundRecipe> GameSoundRecipes();
 
-/// The sound player's list for the main scene, each clip made once per process from its recipe. The
-/// street's music comes as a clip still to be made (see `StartMakingSounds`).
+/// The sound player's list for the main scene, each clip made once per process from its recipe. Every clip
+/// comes still to be made (see `StartMakingSounds`): a run whose output only records names makes none.
 std::vector<game::GameSound> BuildGameSounds();
 
-/// Starts making the music on a thread of its own, so that it is ready by the end of loading: called by an
-/// app whose sound output plays samples (a sound device, a mix written to a file). Without it the music is
-/// made when it is first played on such an output, and never for a recorder. Once per process; the web
-/// build, which has no threads, makes it at its first play either way.
+/// Starts making the effects, then the music, on a thread of its own, so that they are ready by the end of
+/// loading: called by an app whose sound output plays samples (a sound device, a mix written to a file).
+/// Without it a clip is made when it is first played on such an output, and never for a recorder. Once per
+/// process; the web build, which has no threads, makes each at its first play either way.
 void StartMakingSounds();
 
 }  // namespace content

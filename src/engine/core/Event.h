@@ -16,7 +16,8 @@ using EventToken = std::uint64_t;
 /// Handlers run in subscription order inside `Invoke`. A handler may subscribe or unsubscribe any
 /// handler (itself included) while the event is being raised: a removed handler is not called again,
 /// and a handler added during a dispatch first runs on the next `Invoke`. Destroying the event while
-/// `Subscription` objects still name it is safe; they then do nothing.
+/// `Subscription` objects still name it is safe; they then do nothing. An event nobody ever subscribed to
+/// holds nothing on the heap: its subscriber list is made by the first `Subscribe`.
 template <class... Args>
 class Event {
 public:
@@ -43,18 +44,19 @@ private:
     };
 
 public:
-    Event() : _impl(std::make_shared<Impl>()) {}
+    Event() = default;
     // A copy is a new event with no subscribers: copying an object (a template instantiated into the
     // scene) never copies who listens to it.
     Event(const Event&) : Event() {}
     Event& operator=(const Event& other) {
-        if (this != &other) _impl = std::make_shared<Impl>();
+        if (this != &other) _impl.reset();
         return *this;
     }
     Event(Event&&) noexcept = default;
     Event& operator=(Event&&) noexcept = default;
 
     EventToken Subscribe(Handler handler) {
+        if (!_impl) _impl = std::make_shared<Impl>();
         EventToken token = ++_impl->lastToken;
         _impl->slots.push_back(Slot{token, std::move(handler), true});
         return token;
@@ -62,6 +64,7 @@ public:
 
     /// Returns whether the token named a live subscription.
     bool Unsubscribe(EventToken token) {
+        if (!_impl) return false;
         for (Slot& slot : _impl->slots) {
             if (slot.token == token && slot.alive) {
                 slot.alive = false;
@@ -74,6 +77,7 @@ public:
     }
 
     void Invoke(Args... args) const {
+        if (!_impl) return;
         std::shared_ptr<Impl> impl = _impl;  // the publisher may drop the event from inside a handler
         impl->depth++;
         const std::size_t count = impl->slots.size();
@@ -86,6 +90,7 @@ public:
     }
 
     void Clear() {
+        if (!_impl) return;
         for (Slot& slot : _impl->slots)
             slot.alive = false;
         _impl->dirty = true;
@@ -94,6 +99,7 @@ public:
 
     std::size_t Count() const {
         std::size_t n = 0;
+        if (!_impl) return n;
         for (const Slot& slot : _impl->slots)
             n += slot.alive ? 1 : 0;
         return n;
@@ -104,7 +110,9 @@ public:
     class Subscription {
     public:
         Subscription() = default;
-        Subscription(Event& event, Handler handler) : _impl(event._impl), _token(event.Subscribe(std::move(handler))) {}
+        Subscription(Event& event, Handler handler) : _token(event.Subscribe(std::move(handler))) {
+            _impl = event._impl;
+        }
         Subscription(const Subscription&) = delete;
         Subscription& operator=(const Subscription&) = delete;
         Subscription(Subscription&& other) noexcept { *this = std::move(other); }

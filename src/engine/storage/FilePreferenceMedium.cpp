@@ -84,12 +84,12 @@ bool FilePreferenceMedium::Store(const PreferenceEntries& entries, std::string& 
     }
     if (!PreferenceFile::EnsureFolder(_dataDir, error)) return false;
     file_preference_detail::Step(_main.Name(), "writing");
-    if (!_main.WriteTemp(entries, error)) return false;
+    if (!_main.WriteTemp(entries, error, _syncToDisk)) return false;
     file_preference_detail::Step(_main.Name(), "tmp written");
     if (const auto& hook = file_preference_detail::BeforeRenameHook()) hook();
     if (!_main.ReplaceWithTemp(error)) return false;
     file_preference_detail::Step(_main.Name(), "renamed");
-    if (!PreferenceFile::SyncFolder(_dataDir, error)) return false;
+    if (_syncToDisk && !PreferenceFile::SyncFolder(_dataDir, error)) return false;
     file_preference_detail::Step(_main.Name(), "folder synced");
     return true;
 }
@@ -142,7 +142,7 @@ bool FilePreferenceMedium::StoreBackup(const PreferenceEntries& entries, const B
     if (!PreferenceFile::EnsureFolder(_dataDir, error)) return false;
     // The new copy is whole on the disk before any backup moves, so a failed write changes nothing.
     file_preference_detail::Step(_backup.Name(), "writing");
-    if (!_backup.WriteTemp(entries, error)) return false;
+    if (!_backup.WriteTemp(entries, error, _syncToDisk)) return false;
     file_preference_detail::Step(_backup.Name(), "tmp written");
 
     bool newestGood = false;
@@ -155,11 +155,11 @@ bool FilePreferenceMedium::StoreBackup(const PreferenceEntries& entries, const B
         file_preference_detail::Step(_backup.Name(), "rotated");
     }
     // The rotation is durable before the newest name points at the new copy.
-    if (!PreferenceFile::SyncFolder(_dataDir, error)) return false;
+    if (_syncToDisk && !PreferenceFile::SyncFolder(_dataDir, error)) return false;
     file_preference_detail::Step(_backup.Name(), "rotation synced");
     if (!_backup.ReplaceWithTemp(error)) return false;
     file_preference_detail::Step(_backup.Name(), "renamed");
-    if (!PreferenceFile::SyncFolder(_dataDir, error)) return false;
+    if (_syncToDisk && !PreferenceFile::SyncFolder(_dataDir, error)) return false;
     file_preference_detail::Step(_backup.Name(), "folder synced");
     return true;
 }

@@ -43,6 +43,12 @@ public:
     std::vector<PreferenceBackup> LoadBackups() override;
     bool StoreBackup(const PreferenceEntries& entries, const BackupCheck& stillGood, std::string& error) override;
 
+    /// On (the default), every write is synced to the disk as described above, so a save survives a power
+    /// cut. Off, the files are written and renamed in the same steps but left to the system to write out:
+    /// a killed process still leaves the old file or the new one, a power cut may lose the last writes. For
+    /// headless runs, whose saves nobody keeps.
+    void SetSyncToDisk(bool sync) { _syncToDisk = sync; }
+
     /// The full path of `prefs.json`.
     const std::string& FilePath() const { return _main.Path(); }
 
@@ -67,6 +73,7 @@ private:
     std::function<DateTime()> _realLocalNow;
     // Why flushes are refused (a file that could neither be read nor kept aside); empty while flushes are allowed.
     std::string _refuseWrites;
+    bool _syncToDisk = true;
 };
 
 }  // namespace engine

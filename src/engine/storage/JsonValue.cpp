@@ -353,7 +353,81 @@ JsonValue& JsonValue::Push(JsonValue value) {
     return a.back();
 }
 
+namespace json_value_detail {
+
+// The compact text of a value, written straight from the tree: every scalar goes through the library's own
+// serializer, so the bytes are those of a dump of the converted tree, without building that second tree.
+class CompactWriter {
+public:
+    explicit CompactWriter(std::string& out)
+        : _out(out),
+          _scalars(nlohmann::detail::output_adapter<char, std::string>(out), ' ', Ordered::error_handler_t::replace) {}
+
+    void Write(const JsonValue& v) {
+        switch (v.GetKind()) {
+            case JsonValue::Kind::Null:
+                _out += "null";
+                return;
+            case JsonValue::Kind::Bool:
+                _out += v.AsBool() ? "true" : "false";
+                return;
+            case JsonValue::Kind::Int:
+                Scalar(Ordered(v.AsInt()));
+                return;
+            case JsonValue::Kind::Double:
+                Scalar(Ordered(v.AsDouble()));
+                return;
+            case JsonValue::Kind::String:
+                Text(v.AsString());
+                return;
+            case JsonValue::Kind::Array: {
+                _out += '[';
+                bool first = true;
+                for (const JsonValue& e : v.AsArray()) {
+                    if (!first) _out += ',';
+                    first = false;
+                    Write(e);
+                }
+                _out += ']';
+                return;
+            }
+            case JsonValue::Kind::Object: {
+                _out += '{';
+                bool first = true;
+                for (const auto& [key, value] : v.AsObject()) {
+                    if (!first) _out += ',';
+                    first = false;
+                    Text(key);
+                    _out += ':';
+                    Write(value);
+                }
+                _out += '}';
+                return;
+            }
+        }
+    }
+
+private:
+    void Scalar(const Ordered& scalar) { _scalars.dump(scalar, false, false, 0); }
+    // Every text goes through one held string value, whose room is reused from one text to the next.
+    void Text(const std::string& text) {
+        _text.get_ref<std::string&>() = text;
+        Scalar(_text);
+    }
+
+    std::string& _out;
+    nlohmann::detail::serializer<Ordered> _scalars;
+    Ordered _text = Ordered::string_t();
+};
+
+}  // namespace json_value_detail
+
 std::string JsonValue::Dump(int indent) const {
+    if (indent < 0) {
+        std::string out;
+        json_value_detail::CompactWriter(out).Write(*this);
+        return out;
+    }
     return json_value_detail::ToNlohmann(*this).dump(indent, ' ', false,
                                                      json_value_detail::Ordered::error_handler_t::replace);
 }

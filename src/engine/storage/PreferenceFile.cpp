@@ -73,8 +73,8 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
     return true;
 }
 
-// Writes `text` to `path` (created or truncated) and syncs it to the disk.
-bool WriteAndSync(const std::string& path, const std::string& text, std::string& error) {
+// Writes `text` to `path` (created or truncated) and, with `sync`, syncs it to the disk.
+bool WriteAndSync(const std::string& path, const std::string& text, bool sync, std::string& error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot write " + path + ": " + ErrnoText(errno);
@@ -91,7 +91,7 @@ bool WriteAndSync(const std::string& path, const std::string& text, std::string&
         }
         done += static_cast<std::size_t>(wrote);
     }
-    if (::fsync(fd) != 0) {
+    if (sync && ::fsync(fd) != 0) {
         error = "cannot sync " + path + ": " + ErrnoText(errno);
         ::close(fd);
         return false;
@@ -188,8 +188,8 @@ std::string PreferenceFile::KeepAside(const DateTime& realNow, std::string& erro
     return {};
 }
 
-bool PreferenceFile::WriteTemp(const PreferenceEntries& entries, std::string& error) const {
-    return preference_file_detail::WriteAndSync(_tempPath, Text(entries), error);
+bool PreferenceFile::WriteTemp(const PreferenceEntries& entries, std::string& error, bool sync) const {
+    return preference_file_detail::WriteAndSync(_tempPath, Text(entries), sync, error);
 }
 
 bool PreferenceFile::ReplaceWithTemp(std::string& error) const {

@@ -44,8 +44,8 @@ public:
     /// Renames the file to its first free damaged name, stamped with `realNow`; the name it was kept under
     /// (without its folder), or empty with `error` set.
     std::string KeepAside(const DateTime& realNow, std::string& error) const;
-    /// Writes `entries` to `NAME.tmp` (created or truncated) and syncs it.
-    bool WriteTemp(const PreferenceEntries& entries, std::string& error) const;
+    /// Writes `entries` to `NAME.tmp` (created or truncated) and, with `sync`, syncs it to the disk.
+    bool WriteTemp(const PreferenceEntries& entries, std::string& error, bool sync = true) const;
     /// Renames `NAME.tmp` over the file.
     bool ReplaceWithTemp(std::string& error) const;
     /// Renames the file over `other`, a file of the same folder.

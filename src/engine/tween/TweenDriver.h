@@ -100,17 +100,4 @@ private:
     V _end;
 };
 
-/// A delayed call: nothing moves, and reaching the end is the call.
-class CallDriver final : public TweenDriver {
-public:
-    explicit CallDriver(std::function<void()> call) : _call(std::move(call)) {}
-    void Apply(float, bool) override {}
-    void ApplyEnd(bool) override {
-        if (_call) _call();
-    }
-
-private:
-    std::function<void()> _call;
-};
-
 }  // namespace engine::detail

@@ -15,7 +15,7 @@ Tween Tweener::Make(std::unique_ptr<detail::TweenDriver> driver, float duration,
 }
 
 Tween Tweener::DelayedCall(float seconds, std::function<void()> callback) {
-    return Make(std::make_unique<detail::CallDriver>(std::move(callback)), seconds, Ease::Linear);
+    return Tween(_core, _core->CreateCall(std::move(callback), seconds));
 }
 
 Sequence Tweener::CreateSequence() {

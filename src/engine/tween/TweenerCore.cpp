@@ -74,6 +74,12 @@ TweenSlotRef TweenerCore::Create(std::unique_ptr<TweenDriver> driver, float dura
     return ref;
 }
 
+TweenSlotRef TweenerCore::CreateCall(std::function<void()> call, float duration) {
+    const TweenSlotRef ref = Create(nullptr, duration, Ease::Linear);
+    _records[ref.index].call = std::move(call);
+    return ref;
+}
+
 TweenSlotRef TweenerCore::CreateSequence() {
     const TweenSlotRef ref = Create(nullptr, 0.0f, Ease::Linear);
     _records[ref.index].isSequence = true;
@@ -240,6 +246,12 @@ void TweenerCore::Finish(TweenSlotRef ref) {
     } else if (record->driver) {
         ++_userDepth;
         record->driver->ApplyEnd(record->snapping);
+        --_userDepth;
+        if (!FindLive(ref)) return;
+    } else if (record->call) {
+        // The record stays in place while user code runs (the user depth holds its slot).
+        ++_userDepth;
+        record->call();
         --_userDepth;
         if (!FindLive(ref)) return;
     }

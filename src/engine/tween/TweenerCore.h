@@ -48,6 +48,9 @@ public:
 
     // Creation
     TweenSlotRef Create(std::unique_ptr<TweenDriver> driver, float duration, Ease ease);
+    /// A tween with no value that makes `call` when it ends: a delayed call, held in its slot, so that a
+    /// call whose capture fits the function's own storage allocates nothing once the slots are warm.
+    TweenSlotRef CreateCall(std::function<void()> call, float duration);
     TweenSlotRef CreateSequence();
 
     // Control through a handle; every call on a dead or unknown slot is a no-op.
@@ -120,6 +123,7 @@ private:
         Callback onComplete;
         Liveness link;
         std::unique_ptr<TweenDriver> driver;
+        std::function<void()> call;  // a delayed call's action, made where a driver would set its end
         TweenSlotRef parent;
         // Sequences only
         std::vector<SequenceItem> items;

@@ -88,7 +88,9 @@ void GameSounds::PlaySound(GameSoundType type) {
     const GameSound* sound = Find(type);
     engine::IAudioOutput* output = game_sounds_detail::Output();
     if (sound == nullptr || output == nullptr) return;
-    const std::shared_ptr<const engine::AudioClip> main = sound->Ready();
+    // An output that records only the names gets them without the sound being made.
+    const bool playsSamples = output->PlaysSamples();
+    const std::shared_ptr<const engine::AudioClip> main = sound->ReadyFor(playsSamples);
     if (!main) return;
     for (const game_sounds_detail::Spacing& spacing : game_sounds_detail::SPACINGS) {
         if (spacing.type != type) continue;
@@ -100,8 +102,10 @@ void GameSounds::PlaySound(GameSoundType type) {
         return;
     }
     const int pick = Random::Sound().Range(0, static_cast<int>(sound->Variants.size()) + 1);
-    const auto& clip = pick == 0 ? main : sound->Variants[static_cast<std::size_t>(pick - 1)];
-    output->PlayOneShot(clip ? clip : main);
+    // A variant has its sound's name: a recorder hears the same name whichever is drawn.
+    std::shared_ptr<const engine::AudioClip> clip =
+        pick == 0 || !playsSamples ? main : sound->Variants[static_cast<std::size_t>(pick - 1)].get();
+    output->PlayOneShot(clip ? std::move(clip) : main);
 }
 
 void GameSounds::Play(GameSoundType type) {
@@ -114,15 +118,10 @@ void GameSounds::PlayMusic(GameSoundType type, int street) {
     engine::IAudioOutput* output = game_sounds_detail::Output();
     if (found == nullptr || output == nullptr) return;
     const GameSound* sound = &found->ForStreet(street);
-    if (!sound->Clip && sound->Later.valid() && !output->PlaysSamples()) {
-        // A recorder needs only the name: the music is not made (nor waited for) for it.
-        auto named = std::make_shared<engine::AudioClip>();
-        named->name = sound->LaterName;
-        output->PlayMusic(std::move(named));
-        return;
-    }
-    // Music still being made off the frame thread is waited for here, its first use.
-    if (std::shared_ptr<const engine::AudioClip> clip = sound->Ready()) output->PlayMusic(std::move(clip));
+    // A recorder needs only the name: the music is not made (nor waited for) for it. Music still being made
+    // off the frame thread is waited for here, its first use.
+    if (std::shared_ptr<const engine::AudioClip> clip = sound->ReadyFor(output->PlaysSamples()))
+        output->PlayMusic(std::move(clip));
 }
 
 }  // namespace game

@@ -16,17 +16,32 @@ namespace game {
 /// One entry of the sound player's list: what the sound is for, and its clip (editor data). A sound heard
 /// over and over (the shot, a hit) may bring variants, the same sound a little higher or lower: each play
 /// takes the clip or one of them at random, so a held finger is not a machine gun of identical clicks. A
-/// long clip (the music) may still be being made off the frame thread, or not yet at all: it comes as
-/// `Later` (with its name) instead, and its first play on an output that plays samples waits for it.
+/// clip may still be being made off the frame thread, or not yet at all: it comes as `Later` (with its
+/// name) instead, and its first play on an output that plays samples waits for it (or makes it); an output
+/// that only records what is played gets `Label`, a clip of the name alone, and nothing is made for it.
 struct GameSound {
     using PendingClip = std::shared_future<std::shared_ptr<const engine::AudioClip>>;
 
     GameSound() = default;
     GameSound(GameSoundType type, std::shared_ptr<const engine::AudioClip> clip,
-              std::vector<std::shared_ptr<const engine::AudioClip>> variants = {})
-        : Type(type), Clip(std::move(clip)), Variants(std::move(variants)) {}
-    GameSound(GameSoundType type, PendingClip later, std::string laterName)
-        : Type(type), Later(std::move(later)), LaterName(std::move(laterName)) {}
+              const std::vector<std::shared_ptr<const engine::AudioClip>>& variants = {})
+        : Type(type), Clip(std::move(clip)) {
+        for (const std::shared_ptr<const engine::AudioClip>& variant : variants)
+            Variants.push_back(Made(variant));
+    }
+    GameSound(GameSoundType type, PendingClip later, std::string laterName, std::vector<PendingClip> variants = {})
+        : Type(type), Variants(std::move(variants)), Later(std::move(later)), LaterName(std::move(laterName)) {
+        auto label = std::make_shared<engine::AudioClip>();
+        label->name = LaterName;
+        Label = std::move(label);
+    }
+
+    /// A pending clip that is already made.
+    static PendingClip Made(std::shared_ptr<const engine::AudioClip> clip) {
+        std::promise<std::shared_ptr<const engine::AudioClip>> made;
+        made.set_value(std::move(clip));
+        return made.get_future().share();
+    }
 
     /// The clip, waiting for it if it is still being made; null when there is none.
     std::shared_ptr<const engine::AudioClip> Ready() const {
@@ -34,11 +49,18 @@ struct GameSound {
         return Later.get();
     }
 
+    /// The clip as an output that plays samples needs it, or as one that only records names does.
+    std::shared_ptr<const engine::AudioClip> ReadyFor(bool playsSamples) const {
+        return playsSamples || Clip ? Ready() : Label;
+    }
+
     GameSoundType Type = GameSoundType::None;
     std::shared_ptr<const engine::AudioClip> Clip;
-    std::vector<std::shared_ptr<const engine::AudioClip>> Variants;
+    /// The same sound at other pitches; each has the sound's name.
+    std::vector<PendingClip> Variants;
     PendingClip Later;
     std::string LaterName;
+    std::shared_ptr<const engine::AudioClip> Label;
     /// The music's variations for the streets after the first (street 2 first); a street past the last
     /// one takes them again from street 1. Empty for a sound that is the same everywhere.
     std::vector<GameSound> Streets;

@@ -97,13 +97,11 @@ void BulletView::ScheduleRecycle() {
     _recycle.Kill();
     std::shared_ptr<const GameBalance> balance = GameBalance::Current();
     const float delay = balance ? std::max(0.0f, balance->DestroyBulletDelay) : 0.0f;
-    engine::Ref<BulletView> self(this);
-    _recycle = EngineServices::Tweens()
-                   .DelayedCall(delay,
-                                [self] {
-                                    if (BulletView* bullet = self.Get()) bullet->Recycle();
-                                })
-                   .SetLink([self] { return self.Get() != nullptr; });
+    // Captures the bare pointer, which the call's own storage holds without allocating: the destructor kills
+    // the call, and a bullet the scene has destroyed but not yet deleted is left alone.
+    _recycle = EngineServices::Tweens().DelayedCall(delay, [this] {
+        if (engine::Ref<BulletView>(this).Get() != nullptr) Recycle();
+    });
 }
 
 void BulletView::Recycle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     /// during a walk goes through `Remove`.
     std::vector<std::unique_ptr<TModel>> All;
     bool Paused = false;
+
+    // The models a walk takes out wait in a list made room for up front, so that the first removal of a
+    // street does not allocate in the middle of its frame.
+    ModelsContainer() { _removed.reserve(REMOVED_ROOM); }
 
     /// A new model, initialised when asked, appended to `All`. Never started here.
     TModel* Create(bool init) {
@@ -56,9 +61,9 @@ public:
         auto found = std::find_if(All.begin(), All.end(),
                                   [model](const std::unique_ptr<TModel>& held) { return held.get() == model; });
         if (found == All.end()) return false;
-        _removed.push_back(std::move(*found));
+        std::unique_ptr<TModel> removed = std::move(*found);
         All.erase(found);
-        if (_walking == 0) _removed.clear();
+        if (_walking > 0) _removed.push_back(std::move(removed));
         return true;
     }
 
@@ -82,6 +87,8 @@ private:
     void EndWalk() {
         if (--_walking == 0) _removed.clear();
     }
+
+    static constexpr std::size_t REMOVED_ROOM = 16;
 
     std::vector<std::unique_ptr<TModel>> _removed;
     int _walking = 0;

@@ -11,7 +11,7 @@ TEST(SimOptions, TheWholeSynopsisParses) {
         ParseSimOptions({"--assets", "a",       "--data-dir",          "d",      "--balance", "b.json",    "--seed",
                          "42",       "--now",   "2025-01-01T12:00:00", "--fps",  "30",        "--seconds", "2.5",
                          "--script", "-",       "--autoplay",          "--dump", "out.json",  "--report",  "r.jsonl",
-                         "--strict", "--quiet", "--audio-out",         "s.wav"});
+                         "--strict", "--quiet", "--audio-out",         "s.wav",  "--sync"});
     ASSERT_TRUE(result.options) << result.error;
     const cli::SimOptions& o = *result.options;
     EXPECT_EQ(o.assetsDir, "a");
@@ -23,7 +23,7 @@ TEST(SimOptions, TheWholeSynopsisParses) {
     EXPECT_EQ(o.fps, 30);
     EXPECT_EQ(o.FrameLimit(), 75);
     EXPECT_EQ(o.script, "-");
-    EXPECT_TRUE(o.autoplay && o.strict && o.quiet);
+    EXPECT_TRUE(o.autoplay && o.strict && o.quiet && o.sync);
     EXPECT_EQ(o.dump, "out.json");
     EXPECT_EQ(o.report, "r.jsonl");
     EXPECT_EQ(o.audioOut, "s.wav");
@@ -72,6 +72,7 @@ TEST(SimOptions, WithoutALimitThereIsNoFrameCount) {
     EXPECT_FALSE(result.options->FrameLimit());
     EXPECT_EQ(result.options->seed, 1u);
     EXPECT_EQ(result.options->fps, 60);
+    EXPECT_FALSE(result.options->sync);  // the runner's saves are not synced to the disk unless asked
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST(GameSoundRecipes, EverySoundTheGameAsksForHasItsOwnClip) {
         ASSERT_NE(clip, nullptr) << "sound type " << type;
         EXPECT_TRUE(clips.insert(clip.get()).second) << clip->name << " shares its clip";
         // Variants are the same sound (the same name, so the record counts them as one) at other pitches.
-        for (const auto& variant : found->Variants) {
+        for (const game::GameSound::PendingClip& pending : found->Variants) {
+            const std::shared_ptr<const engine::AudioClip> variant = pending.get();
             ASSERT_NE(variant, nullptr);
             EXPECT_EQ(variant->name, clip->name);
             EXPECT_NE(variant->samples, clip->samples) << variant->name;

@@ -274,4 +274,46 @@ TEST_F(FilePreferenceMediumTest, AFileSurvivesAProcessKilledBetweenWritingAndRen
     EXPECT_FALSE(fs::exists(Temp()));
 }
 
+// A medium that leaves the syncs to the system (the runner's) writes the same files through the same steps:
+// only the syncs to the disk are left out.
+TEST_F(FilePreferenceMediumTest, WithoutSyncingAFlushAndABackupTakeTheSameStepsAndFiles) {
+    struct Case {
+        const char* name;
+        bool sync;
+    };
+    std::vector<std::vector<std::string>> stepsOf;
+    std::vector<std::string> filesOf;
+    for (const Case& c : {Case{"synced", true}, Case{"left to the system", false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_root);
+        std::vector<std::string> steps;
+        FilePreferenceMedium::SetStepHookForTests([&steps](std::string_view step) { steps.emplace_back(step); });
+        {
+            FilePreferenceMedium medium = Medium();
+            medium.SetSyncToDisk(c.sync);
+            PreferenceStore store(medium);
+            store.SetString("city_snapshot", "first");
+            ASSERT_TRUE(store.Save());
+            store.SetString("city_snapshot", "second");
+            ASSERT_TRUE(store.Save());
+            std::string error;
+            const auto good = [](const engine::PreferenceEntries&) { return true; };
+            ASSERT_TRUE(medium.StoreBackup({{"city_snapshot", "first"}}, good, error)) << error;
+            ASSERT_TRUE(medium.StoreBackup({{"city_snapshot", "second"}}, good, error)) << error;
+        }
+        FilePreferenceMedium::SetStepHookForTests(nullptr);
+        EXPECT_FALSE(fs::exists(Temp()));
+        std::string files;
+        for (const char* name : {"prefs.json", "prefs.backup.json", "prefs.backup.1.json"})
+            files += std::string(name) + "=" + ReadFile(_root / name) + "\n";
+        stepsOf.push_back(steps);
+        filesOf.push_back(files);
+    }
+    EXPECT_EQ(filesOf[0],
+              "prefs.json={\"city_snapshot\":\"second\"}\nprefs.backup.json={\"city_snapshot\":\"second\"}\n"
+              "prefs.backup.1.json={\"city_snapshot\":\"first\"}\n");
+    EXPECT_EQ(filesOf[1], filesOf[0]);
+    EXPECT_EQ(stepsOf[1], stepsOf[0]);
+}
+
 }  // namespace file_preference_medium_tests

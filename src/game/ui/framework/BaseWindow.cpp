@@ -88,8 +88,11 @@ void BaseWindow::SetForceWindowAnims(bool force) {
 }
 
 BaseWindow* BaseWindow::TopWindow() {
-    std::vector<BaseWindow*> stack = base_window_detail::Alive(base_window_detail::Windows().stack);
-    return stack.empty() ? nullptr : stack.back();
+    // Asked several times a frame: the stack is read in place, dropping the destroyed windows on top.
+    std::vector<engine::Ref<BaseWindow>>& stack = base_window_detail::Windows().stack;
+    while (!stack.empty() && !stack.back())
+        stack.pop_back();
+    return stack.empty() ? nullptr : stack.back().Get();
 }
 
 std::vector<BaseWindow*> BaseWindow::GetOpenedWindows() {
