@@ -25,7 +25,13 @@
 
 namespace ui_bench {
 
-class BenchWindow final : public engine::ComponentOf<BenchWindow, game::BaseWindow> {};
+class BenchWindow final : public engine::ComponentOf<BenchWindow, game::BaseWindow> {
+public:
+    template <class V>
+    void Fields(V& v) {
+        BaseWindow::Fields(v);
+    }
+};
 
 /// An engine and a game context with the interface root the game builds, and one window with a panel,
 /// which opens and closes with the default animation (0.3 s in, 0.1 s out).
