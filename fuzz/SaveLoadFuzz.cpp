@@ -4,11 +4,11 @@
 // all run; then the game's first save. Nothing of the street, the scene or the interface is built, so a run costs
 // a read and a write instead of a boot (`SaveBootFuzz` boots and plays the same texts).
 //
-// The text is loaded twice. First as the save: one that reads is copied into the models and becomes the newest
-// backup as it was found; a damaged one is kept under its own key, byte for byte, before anything is written, and
-// with no backup to restore a new game starts. Then as the newest backup of a damaged save: one that reads is
-// restored over the save. Whenever the models took something from the text, the first save writes a text that
-// reads again.
+// The text is loaded first as the save: one that reads is copied into the models and becomes the newest backup as
+// it was found; a damaged one is kept under its own key, byte for byte, before anything is written, and with no
+// backup to restore a new game starts. When the models took something from it, the first save writes a text that
+// reads again, and the text is loaded once more as the newest backup of a damaged save: it is restored exactly when
+// it loaded whole as the save, into the same game.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -156,16 +156,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static engine::Engine engine;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     bool loaded = false;
+    bool tookSomething = false;
     std::string firstSave;
     {
         Start start(engine, balance, text, {});
         // Without a backup nothing is restored; a text that did not read leaves the new game's models alone.
         if (start.Outcome() == SaveLoadOutcome::RestoredFromBackup) std::abort();
         loaded = start.Outcome() == SaveLoadOutcome::Loaded;
-        if (start.Outcome() != SaveLoadOutcome::LostDamaged) firstSave = start.SaveAndReadAgain();
+        tookSomething = start.Outcome() != SaveLoadOutcome::LostDamaged;
+        if (tookSomething) firstSave = start.SaveAndReadAgain();
     }
-    if (!text.empty()) {
-        // The backup is restored exactly when the same text loads as the save, and gives the same game.
+    if (tookSomething) {
+        // The backup is restored exactly when the same text loads as the save, and gives the same game. (A text
+        // of which nothing read is not tried: neither read keeps anything of it.)
         Start start(engine, balance, DAMAGED_SAVE, text);
         if ((start.Outcome() == SaveLoadOutcome::RestoredFromBackup) != loaded) std::abort();
         if (loaded && start.SaveOnly() != firstSave) std::abort();
