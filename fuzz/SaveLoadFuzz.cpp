@@ -1,14 +1,17 @@
-// Any text found under the save's key when the game starts: the game boots headless through its loader,
-// plays half a second with taps on the street and closes, without a crash or a sanitizer report. A save
-// that reads becomes the newest backup as it was found, and the game then stores a save that reads again;
-// a damaged one is kept, byte for byte, before anything is written over it. Either way the loader finishes.
+// Any text found under the save's key when the game starts, read the way start-up reads it: `GameSave::LoadSave`
+// over the preference store, with the shipped balance in use and the game model and the bosses registered, so the
+// snapshot reader, each model's `Visit`, the range checks against the balance and the copy into the live models
+// all run; then the game's first save. Nothing of the street, the scene or the interface is built, so a run costs
+// a read and a write instead of a boot (`SaveBootFuzz` boots and plays the same texts).
 //
-// The balance and the texts are read from the assets once and handed to every session, so each input
-// costs one boot of the scene and its frames.
-#include <unistd.h>
-
+// The text is loaded first as the save: one that reads is copied into the models and becomes the newest backup as
+// it was found; a damaged one is kept under its own key, byte for byte, before anything is written, and with no
+// backup to restore a new game starts. When the models took something from it, the first save writes a text that
+// reads again, and the text is loaded once more as the newest backup of a damaged save: it is restored exactly when
+// it loaded whole as the save, into the same game.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,31 +20,26 @@
 #include <vector>
 
 #include "SilentLog.h"
-#include "backends/headless/HeadlessBackend.h"
-#include "content/Catalogue.h"
-#include "content/layouts/MainScene.h"
 #include "engine/app/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/input/InputEvent.h"
-#include "engine/storage/JsonSerializer.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/MemoryPreferenceMedium.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/app/GameSession.h"
-#include "game/app/LoaderModel.h"
+#include "engine/time/DateTime.h"
 #include "game/core/Context.h"
-#include "game/core/SingletonAsset.h"
+#include "game/core/Models.h"
 #include "game/numbers/GameBalance.h"
+#include "game/state/GameModel.h"
 #include "game/state/GameSave.h"
 #include "game/state/save/CitySnapshot.h"
-#include "game/texts/LocalizationsContainer.h"
+#include "game/street/BossContainer.h"
 
 namespace {
 
-/// Loader frames allowed to finish start-up (it takes 16).
-constexpr int BOOT_LIMIT = 100;
-/// Frames played after start-up: half a second with a tap every sixth of a second (each frame more costs
-/// runs a second, and the loaded values are read while loading and in the first frames).
-constexpr int PLAY_FRAMES = 30;
+using game::SaveLoadOutcome;
+
+const engine::DateTime NOW{2025, 1, 1, 12, 0, 0.0};
+/// A save that never reads: not a JSON object.
+constexpr std::string_view DAMAGED_SAVE = "{";
 
 /// The assets folder next to the fuzz target, as the build lays it out.
 std::string AssetsFolder() {
@@ -52,25 +50,19 @@ std::string AssetsFolder() {
     return "assets";
 }
 
-/// What every session shares: read once from the assets, never changed.
-struct SharedAssets {
-    std::string folder = AssetsFolder();
+/// The shipped balance, read once: the save's values are checked against its ranges.
+std::shared_ptr<const game::GameBalance> ShippedBalance() {
+    const std::string folder = AssetsFolder();
+    std::string error;
     std::shared_ptr<const game::GameBalance> balance;
-    std::shared_ptr<const game::LocalizationsContainer> texts;
-
-    SharedAssets() {
-        auto text = engine::Resources::ReadFile(folder + "/GameBalance.json");
-        std::string error;
-        if (text) balance = game::GameBalance::FromJsonText(*text, &error);
-        auto localization = std::make_shared<game::LocalizationsContainer>();
-        text = engine::Resources::ReadFile(folder + "/LocalizationsContainer.json");
-        if (text && engine::FromJson(*text, *localization, &error)) texts = std::move(localization);
-        if (!balance || !texts) {
-            std::fprintf(stderr, "SaveLoadFuzz: no readable balance and texts under %s\n", folder.c_str());
-            std::abort();
-        }
+    if (auto text = engine::Resources::ReadFile(folder + "/GameBalance.json"))
+        balance = game::GameBalance::FromJsonText(*text, &error);
+    if (!balance) {
+        std::fprintf(stderr, "SaveLoadFuzz: no readable balance under %s %s\n", folder.c_str(), error.c_str());
+        std::abort();
     }
-};
+    return balance;
+}
 
 std::string Held(const engine::PreferenceEntries& entries, std::string_view key) {
     for (const auto& [name, value] : entries) {
@@ -79,73 +71,107 @@ std::string Held(const engine::PreferenceEntries& entries, std::string_view key)
     return {};
 }
 
-std::string Durable(const engine::MemoryPreferenceMedium& medium, std::string_view key) {
-    return Held(medium.Durable(), key);
+bool Holds(const engine::PreferenceEntries& entries, std::string_view key) {
+    for (const auto& entry : entries) {
+        if (entry.first == key) return true;
+    }
+    return false;
 }
+
+/// One start-up's load of `save`, with `backup` (when not empty) as the medium's newest backup: the outcome, after
+/// the checks that hold whatever it is.
+class Start {
+public:
+    Start(engine::Engine& engine, const std::shared_ptr<const game::GameBalance>& balance, std::string_view save,
+          std::string_view backup)
+        : _medium(engine::PreferenceEntries{{std::string(game::GameSave::KEY), std::string(save)}}, Backups(backup)),
+          _prefs(_medium),
+          _engine(engine),
+          _context(&engine) {
+        _engine.SetPrefs(&_prefs);
+        _engine.Wall().Set(NOW);
+        game::ContextScope scope(_context);
+        game::GameBalance::Use(balance);
+        game::Models::Add<game::GameModel>();
+        // Without its start, which warms the boss views' pool in the scene: the scene is not the save's.
+        game::Models::Add<game::BossContainer>(false, false);
+        game::GameSave::LoadSave();
+        _outcome = game::GameSave::LastLoadOutcome();
+        if (_outcome == SaveLoadOutcome::Loaded) {
+            // The save that read is the newest backup, as it was found, and nothing was kept as damaged.
+            if (_medium.Backups().empty() || Held(_medium.Backups().front().entries, game::GameSave::KEY) != save ||
+                Holds(_medium.Durable(), game::GameSave::KEY_CORRUPT) || !game::GameSave::LastLoaded())
+                std::abort();
+        } else if (_outcome == SaveLoadOutcome::Fresh || _outcome == SaveLoadOutcome::NotLoaded) {
+            std::abort();  // the key is there, even when its text is empty
+        } else {
+            // A damaged save is kept, byte for byte, and made durable before anything else is written.
+            if (Held(_medium.Durable(), game::GameSave::KEY_CORRUPT) != save) std::abort();
+            if (_outcome == SaveLoadOutcome::RestoredFromBackup &&
+                Held(_medium.Durable(), game::GameSave::KEY) != backup)
+                std::abort();
+        }
+    }
+    ~Start() { _engine.SetPrefs(nullptr); }
+    Start(const Start&) = delete;
+    Start& operator=(const Start&) = delete;
+
+    SaveLoadOutcome Outcome() const { return _outcome; }
+
+    /// Start-up's first save: a text the next start reads. Returns it.
+    std::string SaveAndReadAgain() {
+        game::ContextScope scope(_context);
+        if (!game::GameSave::Save()) std::abort();
+        std::string stored = Held(_medium.Durable(), game::GameSave::KEY);
+        if (!game::CitySnapshot::Read(stored, NOW)) std::abort();
+        return stored;
+    }
+
+    /// Start-up's first save, unread. Returns it.
+    std::string SaveOnly() {
+        game::ContextScope scope(_context);
+        if (!game::GameSave::Save()) std::abort();
+        return Held(_medium.Durable(), game::GameSave::KEY);
+    }
+
+private:
+    static std::vector<engine::PreferenceEntries> Backups(std::string_view backup) {
+        if (backup.empty()) return {};
+        return {{{std::string(game::GameSave::KEY), std::string(backup)}}};
+    }
+
+    engine::MemoryPreferenceMedium _medium;
+    engine::PreferenceStore _prefs;
+    engine::Engine& _engine;
+    game::Context _context;
+    SaveLoadOutcome _outcome = SaveLoadOutcome::NotLoaded;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const SharedAssets assets;
     const fuzz_kit::SilentLog silent;
-    const std::string save(reinterpret_cast<const char*>(data), size);
-
-    engine::MemoryPreferenceMedium medium(engine::PreferenceEntries{{std::string(game::GameSave::KEY), save}});
-    engine::PreferenceStore prefs(medium);
-    headless::HeadlessBackend backend(60, engine::DateTime{2025, 1, 1, 12, 0, 0.0});
-    engine::Engine engine;
-    engine.SetPrefs(&prefs);
-    engine.Assets().SetAssetsRoot(assets.folder);
-    game::GameSession::Options options;
-    options.seed = 1;
-    game::SaveLoadOutcome outcome = game::SaveLoadOutcome::NotLoaded;
+    static const std::shared_ptr<const game::GameBalance> balance = ShippedBalance();
+    // One engine for every start: building one costs more than a damaged save's whole load.
+    static engine::Engine engine;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    bool loaded = false;
+    bool tookSomething = false;
+    std::string firstSave;
     {
-        game::GameSession session(engine, options, [&engine] {
-            game::GameBalance::Use(assets.balance);
-            game::SingletonAsset<game::LocalizationsContainer>::Set(assets.texts);
-            content::RegisterCatalogue();
-            content::BuildMainScene(engine.GetScene());
-        });
-        int frames = 0;
-        while (session.Loader()->State() != game::LoaderState::Finished && frames < BOOT_LIMIT) {
-            session.RunFrame(backend.NextFrame({}));
-            ++frames;
-        }
-        if (session.Loader()->State() != game::LoaderState::Finished) std::abort();
-        {
-            game::ContextScope scope(session.GetContext());
-            outcome = game::GameSave::LastLoadOutcome();
-        }
-        for (int frame = 0; frame < PLAY_FRAMES; ++frame) {
-            std::vector<engine::InputEvent> events;
-            if (frame % 10 == 0) events.push_back(engine::InputEvent::PointerDown(engine::Vector2(540.0f, 900.0f)));
-            if (frame % 10 == 1) events.push_back(engine::InputEvent::PointerUp());
-            session.RunFrame(backend.NextFrame(std::move(events)));
-        }
-        session.Quit();
-
-        game::ContextScope scope(session.GetContext());
-        switch (outcome) {
-            case game::SaveLoadOutcome::Loaded: {
-                // The save that read is the newest backup, as it was found.
-                if (medium.Backups().empty() || Held(medium.Backups().front().entries, game::GameSave::KEY) != save)
-                    std::abort();
-                // What the game stored on closing is a save the next start reads.
-                std::string error;
-                const std::string stored = Durable(medium, game::GameSave::KEY);
-                if (!game::CitySnapshot::Read(stored, backend.Clock().Now(), &error)) std::abort();
-                break;
-            }
-            case game::SaveLoadOutcome::RestoredFromBackup:
-            case game::SaveLoadOutcome::LostDamaged:
-            case game::SaveLoadOutcome::LostGamePart:
-                if (Durable(medium, game::GameSave::KEY_CORRUPT) != save) std::abort();
-                break;
-            case game::SaveLoadOutcome::Fresh:  // the key is there, even when its text is empty
-            case game::SaveLoadOutcome::NotLoaded:
-                std::abort();
-        }
+        Start start(engine, balance, text, {});
+        // Without a backup nothing is restored; a text that did not read leaves the new game's models alone.
+        if (start.Outcome() == SaveLoadOutcome::RestoredFromBackup) std::abort();
+        loaded = start.Outcome() == SaveLoadOutcome::Loaded;
+        tookSomething = start.Outcome() != SaveLoadOutcome::LostDamaged;
+        if (tookSomething) firstSave = start.SaveAndReadAgain();
     }
-    engine.SetPrefs(nullptr);
+    if (tookSomething) {
+        // The backup is restored exactly when the same text loads as the save, and gives the same game. (A text
+        // of which nothing read is not tried: neither read keeps anything of it.)
+        Start start(engine, balance, DAMAGED_SAVE, text);
+        if ((start.Outcome() == SaveLoadOutcome::RestoredFromBackup) != loaded) std::abort();
+        if (loaded && start.SaveOnly() != firstSave) std::abort();
+    }
     return 0;
 }

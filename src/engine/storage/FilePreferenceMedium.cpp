@@ -1,6 +1,7 @@
 #include "engine/storage/FilePreferenceMedium.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/PosixPreferenceDisk.h"
 
 #include <utility>
 
@@ -24,11 +25,13 @@ void Step(const std::string& file, const char* what) {
 
 }  // namespace file_preference_detail
 
-FilePreferenceMedium::FilePreferenceMedium(std::string dataDir, std::function<DateTime()> realLocalNow)
+FilePreferenceMedium::FilePreferenceMedium(std::string dataDir, std::function<DateTime()> realLocalNow,
+                                           IPreferenceDisk* disk)
     : _dataDir(std::move(dataDir)),
-      _main(_dataDir, FILE_NAME),
-      _backup(_dataDir, BACKUP_FILE_NAME),
-      _olderBackup(_dataDir, OLDER_BACKUP_FILE_NAME),
+      _disk(disk != nullptr ? disk : &PosixPreferenceDisk::Shared()),
+      _main(_dataDir, FILE_NAME, _disk),
+      _backup(_dataDir, BACKUP_FILE_NAME, _disk),
+      _olderBackup(_dataDir, OLDER_BACKUP_FILE_NAME, _disk),
       _realLocalNow(std::move(realLocalNow)) {}
 
 void FilePreferenceMedium::SetBeforeRenameHookForTests(std::function<void()> hook) {
@@ -47,7 +50,7 @@ PreferenceLoad FilePreferenceMedium::Load() {
     PreferenceLoad load;
     _refuseWrites.clear();
     std::string error;
-    if (!PreferenceFile::EnsureFolder(_dataDir, error)) {
+    if (!_disk->EnsureFolder(_dataDir, error)) {
         Log::Error(error);
         return load;
     }
@@ -82,14 +85,14 @@ bool FilePreferenceMedium::Store(const PreferenceEntries& entries, std::string& 
         error = "not overwriting " + _main.Path() + " (" + _refuseWrites + ")";
         return false;
     }
-    if (!PreferenceFile::EnsureFolder(_dataDir, error)) return false;
+    if (!_disk->EnsureFolder(_dataDir, error)) return false;
     file_preference_detail::Step(_main.Name(), "writing");
     if (!_main.WriteTemp(entries, error, _syncToDisk)) return false;
     file_preference_detail::Step(_main.Name(), "tmp written");
     if (const auto& hook = file_preference_detail::BeforeRenameHook()) hook();
     if (!_main.ReplaceWithTemp(error)) return false;
     file_preference_detail::Step(_main.Name(), "renamed");
-    if (_syncToDisk && !PreferenceFile::SyncFolder(_dataDir, error)) return false;
+    if (_syncToDisk && !_disk->SyncFolder(_dataDir, error)) return false;
     file_preference_detail::Step(_main.Name(), "folder synced");
     return true;
 }
@@ -139,7 +142,7 @@ bool FilePreferenceMedium::ClearForReplace(const PreferenceFile& file, const Bac
 
 bool FilePreferenceMedium::StoreBackup(const PreferenceEntries& entries, const BackupCheck& stillGood,
                                        std::string& error) {
-    if (!PreferenceFile::EnsureFolder(_dataDir, error)) return false;
+    if (!_disk->EnsureFolder(_dataDir, error)) return false;
     // The new copy is whole on the disk before any backup moves, so a failed write changes nothing.
     file_preference_detail::Step(_backup.Name(), "writing");
     if (!_backup.WriteTemp(entries, error, _syncToDisk)) return false;
@@ -155,11 +158,11 @@ bool FilePreferenceMedium::StoreBackup(const PreferenceEntries& entries, const B
         file_preference_detail::Step(_backup.Name(), "rotated");
     }
     // The rotation is durable before the newest name points at the new copy.
-    if (_syncToDisk && !PreferenceFile::SyncFolder(_dataDir, error)) return false;
+    if (_syncToDisk && !_disk->SyncFolder(_dataDir, error)) return false;
     file_preference_detail::Step(_backup.Name(), "rotation synced");
     if (!_backup.ReplaceWithTemp(error)) return false;
     file_preference_detail::Step(_backup.Name(), "renamed");
-    if (_syncToDisk && !PreferenceFile::SyncFolder(_dataDir, error)) return false;
+    if (_syncToDisk && !_disk->SyncFolder(_dataDir, error)) return false;
     file_preference_detail::Step(_backup.Name(), "folder synced");
     return true;
 }

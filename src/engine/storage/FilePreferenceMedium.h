@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/IPreferenceDisk.h"
 #include "engine/storage/IPreferenceMedium.h"
 #include "engine/storage/PreferenceFile.h"
 #include "engine/time/DateTime.h"
@@ -35,8 +36,9 @@ public:
     static constexpr const char* OLDER_BACKUP_FILE_NAME = "prefs.backup.1.json";
 
     /// `realLocalNow` reads the machine's real local clock (it names damaged files). The folder is created at the
-    /// first `Load` or `Store` when it is missing.
-    FilePreferenceMedium(std::string dataDir, std::function<DateTime()> realLocalNow);
+    /// first `Load` or `Store` when it is missing. The files are the machine's unless `disk` (which outlives the
+    /// medium) holds them elsewhere, as a fuzz target's memory does.
+    FilePreferenceMedium(std::string dataDir, std::function<DateTime()> realLocalNow, IPreferenceDisk* disk = nullptr);
 
     PreferenceLoad Load() override;
     bool Store(const PreferenceEntries& entries, std::string& error) override;
@@ -67,6 +69,7 @@ private:
     DateTime RealNow() const;
 
     std::string _dataDir;
+    IPreferenceDisk* _disk;
     PreferenceFile _main;
     PreferenceFile _backup;
     PreferenceFile _olderBackup;

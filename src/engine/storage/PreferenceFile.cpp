@@ -2,16 +2,10 @@
 
 #include "engine/storage/JsonValue.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "engine/storage/PosixPreferenceDisk.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -22,10 +16,6 @@ constexpr const char* TEMP_SUFFIX = ".tmp";
 constexpr const char* DAMAGED_INFIX = ".damaged-";
 // Far more copies than a player could ever collect in one second; past that the name search gives up.
 constexpr int MAX_DAMAGED_SUFFIX = 10000;
-
-std::string ErrnoText(int code) {
-    return std::strerror(code);
-}
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
@@ -42,77 +32,10 @@ std::string DamagedStamp(const DateTime& now) {
     return buffer;
 }
 
-bool PathTaken(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
-}
-
-// Reads a whole file; false with `error` set when it cannot.
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open " + path + ": " + ErrnoText(errno);
-        return false;
-    }
-    text.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = "cannot read " + path + ": " + ErrnoText(errno);
-            ::close(fd);
-            return false;
-        }
-        if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-        // The size was checked before reading; a file that grows meanwhile is still refused past the cap.
-        if (text.size() > static_cast<std::size_t>(PreferenceFile::MAX_FILE_BYTES)) break;
-    }
-    ::close(fd);
-    return true;
-}
-
-// Writes `text` to `path` (created or truncated) and, with `sync`, syncs it to the disk.
-bool WriteAndSync(const std::string& path, const std::string& text, bool sync, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot write " + path + ": " + ErrnoText(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            error = "cannot write " + path + ": " + ErrnoText(wrote < 0 ? errno : EIO);
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    if (sync && ::fsync(fd) != 0) {
-        error = "cannot sync " + path + ": " + ErrnoText(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = "cannot close " + path + ": " + ErrnoText(errno);
-        return false;
-    }
-    return true;
-}
-
-bool Rename(const std::string& from, const std::string& to, std::string& error) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
-    error = "cannot rename " + from + " to " + to + ": " + ErrnoText(errno);
-    return false;
-}
-
 }  // namespace preference_file_detail
 
-PreferenceFile::PreferenceFile(const std::string& dataDir, std::string fileName)
-    : _folder(dataDir), _name(std::move(fileName)) {
+PreferenceFile::PreferenceFile(const std::string& dataDir, std::string fileName, IPreferenceDisk* disk)
+    : _folder(dataDir), _name(std::move(fileName)), _disk(disk != nullptr ? disk : &PosixPreferenceDisk::Shared()) {
     _path = preference_file_detail::JoinPath(dataDir, _name);
     _tempPath = _path + preference_file_detail::TEMP_SUFFIX;
 }
@@ -120,25 +43,25 @@ PreferenceFile::PreferenceFile(const std::string& dataDir, std::string fileName)
 PreferenceFileReading PreferenceFile::Read() const {
     using Status = PreferenceFileReading::Status;
     PreferenceFileReading reading;
-    struct stat info {};
-    if (::stat(_path.c_str(), &info) != 0) {
-        if (errno == ENOENT) return reading;
+    const DiskEntry entry = _disk->Look(_path);
+    if (entry.kind == DiskEntry::Kind::Missing) return reading;
+    if (entry.kind == DiskEntry::Kind::Unreadable) {
         reading.status = Status::Unreadable;
-        reading.problem = "cannot read " + _path + ": " + preference_file_detail::ErrnoText(errno);
+        reading.problem = entry.error;
         return reading;
     }
     reading.status = Status::Damaged;
-    if (!S_ISREG(info.st_mode)) {
+    if (entry.kind != DiskEntry::Kind::File) {
         reading.problem = _path + ": not a regular file";
         return reading;
     }
-    if (static_cast<std::int64_t>(info.st_size) > MAX_FILE_BYTES) {
+    if (entry.size > MAX_FILE_BYTES) {
         reading.problem = _path + ": larger than 16 MiB";
         return reading;
     }
     std::string text;
     std::string error;
-    if (!preference_file_detail::ReadWholeFile(_path, text, error)) {
+    if (!_disk->ReadFile(_path, MAX_FILE_BYTES, text, error)) {
         reading.status = Status::Unreadable;
         reading.problem = error;
         return reading;
@@ -177,9 +100,10 @@ std::string PreferenceFile::KeepAside(const DateTime& realNow, std::string& erro
     for (int copy = 1; copy <= preference_file_detail::MAX_DAMAGED_SUFFIX; ++copy) {
         const std::string name = copy == 1 ? base : base + "-" + std::to_string(copy);
         const std::string path = preference_file_detail::JoinPath(_folder, name);
-        if (preference_file_detail::PathTaken(path)) continue;
-        if (::rename(_path.c_str(), path.c_str()) != 0) {
-            error = "cannot rename " + _path + " to " + name + ": " + preference_file_detail::ErrnoText(errno);
+        if (_disk->Taken(path)) continue;
+        std::string why;
+        if (!_disk->Rename(_path, path, why)) {
+            error = "cannot rename " + _path + " to " + name + ": " + why;
             return {};
         }
         return name;
@@ -189,15 +113,22 @@ std::string PreferenceFile::KeepAside(const DateTime& realNow, std::string& erro
 }
 
 bool PreferenceFile::WriteTemp(const PreferenceEntries& entries, std::string& error, bool sync) const {
-    return preference_file_detail::WriteAndSync(_tempPath, Text(entries), sync, error);
+    return _disk->WriteAndSync(_tempPath, Text(entries), sync, error);
 }
 
 bool PreferenceFile::ReplaceWithTemp(std::string& error) const {
-    return preference_file_detail::Rename(_tempPath, _path, error);
+    return Rename(_tempPath, _path, error);
 }
 
 bool PreferenceFile::MoveOver(const PreferenceFile& other, std::string& error) const {
-    return preference_file_detail::Rename(_path, other._path, error);
+    return Rename(_path, other._path, error);
+}
+
+bool PreferenceFile::Rename(const std::string& from, const std::string& to, std::string& error) const {
+    std::string why;
+    if (_disk->Rename(from, to, why)) return true;
+    error = "cannot rename " + from + " to " + to + ": " + why;
+    return false;
 }
 
 std::string PreferenceFile::Text(const PreferenceEntries& entries) {
@@ -206,27 +137,6 @@ std::string PreferenceFile::Text(const PreferenceEntries& entries) {
     for (const auto& [key, value] : entries)
         members.emplace_back(key, JsonValue(value));
     return JsonValue(std::move(members)).Dump();
-}
-
-bool PreferenceFile::SyncFolder(const std::string& folder, std::string& error) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return true;
-    const int result = ::fsync(fd);
-    const int code = errno;
-    ::close(fd);
-    if (result == 0 || code == EINVAL || code == ENOTSUP || code == EOPNOTSUPP || code == EBADF) return true;
-    error = "cannot sync the folder " + folder + ": " + preference_file_detail::ErrnoText(code);
-    return false;
-}
-
-bool PreferenceFile::EnsureFolder(const std::string& folder, std::string& error) {
-    if (folder.empty()) return true;
-    std::error_code ec;
-    if (std::filesystem::is_directory(folder, ec)) return true;
-    std::filesystem::create_directories(folder, ec);
-    if (!ec && std::filesystem::is_directory(folder, ec)) return true;
-    error = "cannot create the data folder " + folder + ": " + (ec ? ec.message() : "not a folder");
-    return false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/IPreferenceDisk.h"
 #include "engine/storage/IPreferenceMedium.h"
 #include "engine/time/DateTime.h"
 
@@ -31,13 +32,14 @@ struct PreferenceFileReading {
 /// renamed over `NAME`; a damaged file renamed aside to `NAME.damaged-YYYYMMDD-HHMMSS` (then `-2`, `-3` … when
 /// that name is taken), never deleted.
 ///
-/// A value type naming the file; it holds no open handle. Used by `FilePreferenceMedium` for the preferences and
-/// their backups.
+/// A value type naming the file on a disk (the machine's files unless it is handed another); it holds no open
+/// handle. Used by `FilePreferenceMedium` for the preferences and their backups.
 class PreferenceFile {
 public:
     static constexpr std::int64_t MAX_FILE_BYTES = 16 * 1024 * 1024;
 
-    PreferenceFile(const std::string& dataDir, std::string fileName);
+    /// `disk` outlives the file; the machine's files by default.
+    PreferenceFile(const std::string& dataDir, std::string fileName, IPreferenceDisk* disk = nullptr);
 
     /// Reads and checks the file; it is left where it is whatever it holds.
     PreferenceFileReading Read() const;
@@ -57,15 +59,14 @@ public:
 
     /// The JSON text of `entries` as a preference file holds it.
     static std::string Text(const PreferenceEntries& entries);
-    /// Makes the renames in `folder` durable. A platform that cannot open or sync a folder still has the renamed
-    /// files; only a real I/O failure is an error.
-    static bool SyncFolder(const std::string& folder, std::string& error);
-    /// Creates `folder` and its parents when missing.
-    static bool EnsureFolder(const std::string& folder, std::string& error);
 
 private:
+    // Renames `from` over `to`, the error naming both.
+    bool Rename(const std::string& from, const std::string& to, std::string& error) const;
+
     std::string _folder;
     std::string _name;
+    IPreferenceDisk* _disk;
     std::string _path;
     std::string _tempPath;
 };
