@@ -94,7 +94,7 @@ void CrowdedStreet::KeepFiring() {
         game::ZombieModel* zombie = _zombies->All[--next].get();
         if (zombie->State() != game::ZombieState::Run || zombie->View() == nullptr) continue;
         if (game::GameProgress* delay = turret->ShootDelay()) delay->SetValue(delay->TargetValue(), false);
-        turret->RotateTo(zombie->View()->SelectionCollider(), -1.0f);
+        turret->RotateTo(zombie->View()->SelectionCollider());
     }
 }
 

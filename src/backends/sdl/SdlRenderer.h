@@ -39,7 +39,7 @@ public:
 
     /// Fills the bars black and the logical screen with the frame's clear colour, then draws the batches
     /// in order, each inside its clip. A batch whose texture is not known is skipped, with one warning per
-    /// texture; one whose clip is empty draws nothing.
+    /// texture; one whose clip is empty draws nothing, and so do triangles whose corners are all clear.
     void Draw(const engine::DrawFrame& frame);
     void Present();
     /// The whole window as the last `Draw` left it, bars included (call it before `Present`).
@@ -65,6 +65,8 @@ public:
 
 private:
     SdlRenderer(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
+    /// Draws the batch converted into `_scratch`, with `texture` or flat.
+    void DrawRuns(SDL_Texture* texture);
 
     SDL_Renderer* _renderer;
     int _logicalWidth;
