@@ -87,7 +87,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool softwa
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int logicalWidth, int logicalHeight)
-    : _renderer(renderer), _logicalWidth(logicalWidth), _logicalHeight(logicalHeight) {}
+    : _renderer(renderer), _logicalWidth(logicalWidth), _logicalHeight(logicalHeight) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, texture] : _textures)
@@ -169,11 +172,19 @@ void SdlRenderer::Draw(const engine::DrawFrame& frame) {
 
 void SdlRenderer::DrawRuns(SDL_Texture* texture) {
     namespace d = sdl_renderer_detail;
-    // The batch goes to SDL in runs of triangles that see-through the same way. Two neighbouring triangles
-    // of different runs differ in colour, so SDL, which draws two triangles of one colour that make an
-    // upright rectangle as that rectangle, pairs the same triangles as in one call, and the pixels are the
-    // same: an opaque flat run is written without blending (the blend of an opaque colour is that colour),
-    // and a run that shows nothing is left out.
+    if (_scratch.empty()) return;
+    // A graphics card blends as fast as it writes: the batch is one call.
+    if (!_software) {
+        SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), nullptr, 0);
+        ++_drawCalls;
+        return;
+    }
+    // In software the batch goes to SDL in runs of triangles that show the same way. Two neighbouring
+    // triangles of different runs differ in colour, so SDL, which draws two triangles of one colour that
+    // make an upright rectangle as that rectangle, pairs the same triangles as in one call, and the pixels
+    // are the same: an opaque flat run is written without blending (the blend of an opaque colour is that
+    // colour, and blending costs SDL a scratch picture per triangle), and a run that shows nothing is left
+    // out.
     const std::size_t whole = _scratch.size() - _scratch.size() % 3;
     std::size_t start = 0;
     while (start < whole) {
