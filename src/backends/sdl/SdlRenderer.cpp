@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 
@@ -37,6 +38,29 @@ SDL_Rect ToSdlClip(const engine::Rect& clip, float screenHeight) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// True when the logical screen fills the whole window, with no bars beside it: the window has the
+// screen's shape (SDL then scales the screen over all of it).
+bool FillsTheWindow(SDL_Renderer* renderer, int logicalWidth, int logicalHeight) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) return false;
+    if (SDL_RenderGetIntegerScale(renderer)) return width == logicalWidth && height == logicalHeight;
+    return static_cast<std::int64_t>(width) * logicalHeight == static_cast<std::int64_t>(height) * logicalWidth;
+}
+
+// How a triangle shows, from its corners' alpha as SDL gets it: not at all, wholly opaque (flat ones only:
+// a texture has its own alpha), or blended.
+enum class Coverage { Invisible, Opaque, Blended };
+
+Coverage CoverageOf(const SDL_Vertex* corners, bool textured) {
+    const Uint8 a0 = corners[0].color.a;
+    const Uint8 a1 = corners[1].color.a;
+    const Uint8 a2 = corners[2].color.a;
+    if ((a0 | a1 | a2) == 0) return Coverage::Invisible;
+    if (!textured && (a0 & a1 & a2) == 255) return Coverage::Opaque;
+    return Coverage::Blended;
+}
+
 }  // namespace sdl_renderer_detail
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool software, int logicalWidth, int logicalHeight,
@@ -63,7 +87,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool softwa
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int logicalWidth, int logicalHeight)
-    : _renderer(renderer), _logicalWidth(logicalWidth), _logicalHeight(logicalHeight) {}
+    : _renderer(renderer), _logicalWidth(logicalWidth), _logicalHeight(logicalHeight) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, texture] : _textures)
@@ -88,12 +115,21 @@ std::string SdlRenderer::Name() const {
 void SdlRenderer::Draw(const engine::DrawFrame& frame) {
     namespace d = sdl_renderer_detail;
     _drawCalls = 0;
-    // A clear covers the whole window, bars included; the screen's own colour then fills the viewport.
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    // A clear covers the whole window, bars included. When the window has the screen's shape there are no
+    // bars and the clear is in the screen's own colour; else the bars are cleared black and the screen's
+    // colour is laid over the viewport, opaque, so it is written rather than blended.
     const SDL_Color clear = d::ToSdl(frame.clearColor);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderFillRect(_renderer, nullptr);
+    if (d::FillsTheWindow(_renderer, _logicalWidth, _logicalHeight)) {
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(_renderer);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
 
     const auto height = static_cast<float>(_logicalHeight);
     // The clip is set only when it changes: most frames have a few clipped runs among many open ones.
@@ -128,12 +164,43 @@ void SdlRenderer::Draw(const engine::DrawFrame& frame) {
             // The engine's screen has its origin at the bottom left, SDL's at the top left.
             _scratch.push_back({{v.position.x, height - v.position.y}, d::ToSdl(v.color), {v.uv.x, v.uv.y}});
         }
-        if (_scratch.empty()) continue;
-        SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), nullptr, 0);
-        ++_drawCalls;
+        DrawRuns(texture);
     }
     // A read-back and the next frame's clear cover the whole window.
     if (clip) SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlRenderer::DrawRuns(SDL_Texture* texture) {
+    namespace d = sdl_renderer_detail;
+    if (_scratch.empty()) return;
+    // A graphics card blends as fast as it writes: the batch is one call.
+    if (!_software) {
+        SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), nullptr, 0);
+        ++_drawCalls;
+        return;
+    }
+    // In software the batch goes to SDL in runs of triangles that show the same way. Two neighbouring
+    // triangles of different runs differ in colour, so SDL, which draws two triangles of one colour that
+    // make an upright rectangle as that rectangle, pairs the same triangles as in one call, and the pixels
+    // are the same: an opaque flat run is written without blending (the blend of an opaque colour is that
+    // colour, and blending costs SDL a scratch picture per triangle), and a run that shows nothing is left
+    // out.
+    const std::size_t whole = _scratch.size() - _scratch.size() % 3;
+    std::size_t start = 0;
+    while (start < whole) {
+        const d::Coverage coverage = d::CoverageOf(&_scratch[start], texture != nullptr);
+        std::size_t end = start + 3;
+        while (end < whole && d::CoverageOf(&_scratch[end], texture != nullptr) == coverage)
+            end += 3;
+        if (coverage != d::Coverage::Invisible) {
+            const bool opaque = coverage == d::Coverage::Opaque;
+            if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(_renderer, texture, &_scratch[start], static_cast<int>(end - start), nullptr, 0);
+            if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            ++_drawCalls;
+        }
+        start = end;
+    }
 }
 
 void SdlRenderer::Present() {

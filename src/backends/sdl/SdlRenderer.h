@@ -39,7 +39,8 @@ public:
 
     /// Fills the bars black and the logical screen with the frame's clear colour, then draws the batches
     /// in order, each inside its clip. A batch whose texture is not known is skipped, with one warning per
-    /// texture; one whose clip is empty draws nothing.
+    /// texture; one whose clip is empty draws nothing, and in software neither do triangles whose corners are all
+    /// clear.
     void Draw(const engine::DrawFrame& frame);
     void Present();
     /// The whole window as the last `Draw` left it, bars included (call it before `Present`).
@@ -65,10 +66,15 @@ public:
 
 private:
     SdlRenderer(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
+    /// Draws the batch converted into `_scratch`, with `texture` or flat: in one call, or with the software
+    /// renderer in runs that show the same way (opaque flat ones written unblended, clear ones left out).
+    void DrawRuns(SDL_Texture* texture);
 
     SDL_Renderer* _renderer;
     int _logicalWidth;
     int _logicalHeight;
+    // SDL's software renderer, which draws batches in runs (see `DrawRuns`).
+    bool _software = false;
     std::map<engine::TextureId, SDL_Texture*> _textures;
     std::set<engine::TextureId> _warnedTextures;
     std::vector<SDL_Vertex> _scratch;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/render/CameraRegistry.h"
+#include "engine/render/ScreenProjection.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -72,10 +73,7 @@ Vector2 Camera::HalfExtentsAt(float depth) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
-    const engine::Transform& transform = Transform();
-    const Vector3 view = transform.Rotation().Inverse() * (worldPoint - transform.Position());
-    const Vector2 half = HalfExtentsAt(camera_detail::AwayFromZero(view.z));
-    return {0.5f + view.x / (2.0f * half.x), 0.5f + view.y / (2.0f * half.y), view.z};
+    return ScreenProjection(*this).WorldToViewportPoint(worldPoint);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
@@ -97,7 +95,7 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewportPoint) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(worldPoint));
+    return ScreenProjection(*this).WorldToScreenPoint(worldPoint);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {

@@ -69,7 +69,8 @@ public:
     Vector3 WorldToViewportPoint(Vector3 worldPoint) const;
     /// The inverse: z is the depth at which the world point is wanted.
     Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
-    /// x and y in screen pixels, z the depth.
+    /// x and y in screen pixels, z the depth. Many points of one moment project faster through one
+    /// `ScreenProjection`, with the same result.
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
     /// Screen pixels (x, y) at depth z.
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;

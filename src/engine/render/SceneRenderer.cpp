@@ -11,6 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenProjection.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -23,14 +24,14 @@ namespace scene_renderer_detail {
 constexpr float WITHIN_OBJECT = 1.0e-3f;
 
 // True when every corner of the box lies beyond one edge of the screen or outside the depth range.
-bool OffScreen(const Camera& camera, const Matrix4x4& toWorld, const MeshBounds& bounds, Vector2 screen,
+bool OffScreen(const ScreenProjection& view, const Matrix4x4& toWorld, const MeshBounds& bounds, Vector2 screen,
                float nearPlane, float farPlane) {
     bool left = true, right = true, below = true, above = true, nearer = true, farther = true;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 local{(corner & 1) != 0 ? bounds.Max.x : bounds.Min.x,
                             (corner & 2) != 0 ? bounds.Max.y : bounds.Min.y,
                             (corner & 4) != 0 ? bounds.Max.z : bounds.Min.z};
-        const Vector3 p = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(local));
+        const Vector3 p = view.WorldToScreenPoint(toWorld.MultiplyPoint3x4(local));
         left = left && p.x < 0.0f;
         right = right && p.x > screen.x;
         below = below && p.y < 0.0f;
@@ -80,40 +81,73 @@ void SceneRenderer::Draw(const Scene& scene, const Camera& camera, DrawList& lis
     _culled = 0;
     _particles = 0;
     _trailSegments = 0;
-    scene.FindObjectsOfType<MeshRenderer>(_renderers);
-    scene.FindObjectsOfType<ParticleSystem>(_particleSystems);
-    scene.FindObjectsOfType<TrailRenderer>(_trailRenderers);
-    DrawMeshes(camera, list);
-    DrawParticles(camera, list);
-    DrawTrails(camera, list);
+    Collect(scene);
+    const ScreenProjection view(camera);
+    DrawMeshes(camera, view, list);
+    DrawParticles(camera, view, list);
+    DrawTrails(camera, view, list);
 }
 
-void SceneRenderer::DrawMeshes(const Camera& camera, DrawList& list) {
-    const Vector2 screen = camera.ScreenSize();
+void SceneRenderer::Collect(const Scene& scene) {
+    _meshes.clear();
+    _particleSystems.clear();
+    _trailRenderers.clear();
+    for (const GameObject* root : scene.Roots()) {
+        if (root->ActiveInHierarchy()) CollectFrom(*root);
+    }
+}
+
+void SceneRenderer::CollectFrom(const GameObject& object) {
+    // The object's mesh filter is its first component that is one, as `GetComponent` finds it.
+    const MeshFilter* filter = nullptr;
+    const std::size_t firstMesh = _meshes.size();
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        const Component* component = object.GetComponentAt(i);
+        if (component == nullptr) continue;
+        const unsigned kinds = _kinds.Of(*component);
+        if (kinds == 0) continue;
+        if (const auto* renderer = Kinds::As<MeshRenderer>(*component, kinds)) _meshes.push_back({renderer});
+        if (filter == nullptr) filter = Kinds::As<MeshFilter>(*component, kinds);
+        if (const auto* system = Kinds::As<ParticleSystem>(*component, kinds)) _particleSystems.push_back(system);
+        if (const auto* trail = Kinds::As<TrailRenderer>(*component, kinds)) _trailRenderers.push_back(trail);
+    }
+    for (std::size_t i = firstMesh; i < _meshes.size(); ++i)
+        _meshes[i].filter = filter;
+    // Inactive children and everything under them are not drawn.
+    const Transform& transform = object.Transform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        const GameObject& child = transform.GetChild(i)->GameObject();
+        if (child.ActiveSelf()) CollectFrom(child);
+    }
+}
+
+void SceneRenderer::DrawMeshes(const Camera& camera, const ScreenProjection& view, DrawList& list) {
+    const Vector2 screen = view.ScreenSize();
     const float nearPlane = camera.NearClipPlane();
     const float farPlane = camera.FarClipPlane();
-    for (const MeshRenderer* renderer : _renderers) {
+    for (const MeshEntry& entry : _meshes) {
+        const MeshRenderer* renderer = entry.renderer;
         if (!renderer->IsActiveAndEnabled()) continue;
-        const MeshFilter* filter = renderer->GameObject().GetComponent<MeshFilter>();
+        const MeshFilter* filter = entry.filter;
         if (filter == nullptr || !filter->GetMesh()) continue;
         const Mesh& mesh = *filter->GetMesh();
         const Matrix4x4& toWorld = renderer->Transform().LocalToWorldMatrix();
         // Whole objects off the screen (most of a long street, a crowd far ahead) are skipped on their
         // bounds' corners before any triangle is projected.
         if (!mesh.Bounds.IsEmpty() &&
-            scene_renderer_detail::OffScreen(camera, toWorld, mesh.Bounds, screen, nearPlane, farPlane)) {
+            scene_renderer_detail::OffScreen(view, toWorld, mesh.Bounds, screen, nearPlane, farPlane)) {
             _culled += mesh.TriangleCount();
             continue;
         }
         // Objects are ordered by their centres and triangles only within their object: a long road tile's
         // triangles reach nearer the camera than the car standing on it, and ordering them one by one would
         // draw the road over the car.
-        const float objectDepth = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(mesh.Bounds.Center())).z;
+        const float objectDepth = view.WorldToScreenPoint(toWorld.MultiplyPoint3x4(mesh.Bounds.Center())).z;
         for (std::size_t t = 0; t < mesh.TriangleCount(); ++t) {
             Vector3 corner[3];
             bool visible = true;
             for (std::size_t k = 0; k < 3; ++k) {
-                corner[k] = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(mesh.Positions[3 * t + k]));
+                corner[k] = view.WorldToScreenPoint(toWorld.MultiplyPoint3x4(mesh.Positions[3 * t + k]));
                 if (corner[k].z < nearPlane || corner[k].z > farPlane) visible = false;
             }
             // Off the screen as a whole, or seen from behind: corners run clockwise seen from the front, and
@@ -143,9 +177,9 @@ void SceneRenderer::DrawMeshes(const Camera& camera, DrawList& list) {
     }
 }
 
-void SceneRenderer::DrawParticles(const Camera& camera, DrawList& list) {
+void SceneRenderer::DrawParticles(const Camera& camera, const ScreenProjection& view, DrawList& list) {
     namespace detail = scene_renderer_detail;
-    const Vector2 screen = camera.ScreenSize();
+    const Vector2 screen = view.ScreenSize();
     const float nearPlane = camera.NearClipPlane();
     const float farPlane = camera.FarClipPlane();
     // Camera-facing: a particle's size is measured along the camera's own right axis.
@@ -154,14 +188,14 @@ void SceneRenderer::DrawParticles(const Camera& camera, DrawList& list) {
     for (const ParticleSystem* system : _particleSystems) {
         if (!system->IsActiveAndEnabled() || !system->IsPlaying()) continue;
         for (const Particle& particle : system->Particles()) {
-            const Vector3 centre = camera.WorldToScreenPoint(particle.Position);
+            const Vector3 centre = view.WorldToScreenPoint(particle.Position);
             if (centre.z < nearPlane || centre.z > farPlane) continue;
             const Vector2 middle = detail::Flat(centre);
             const float half =
-                (detail::Flat(camera.WorldToScreenPoint(particle.Position + cameraRight * (0.5f * particle.Size))) -
+                (detail::Flat(view.WorldToScreenPoint(particle.Position + cameraRight * (0.5f * particle.Size))) -
                  middle)
                     .Magnitude();
-            const Vector2 tail = detail::Flat(camera.WorldToScreenPoint(
+            const Vector2 tail = detail::Flat(view.WorldToScreenPoint(
                                      particle.Position - particle.Velocity * _options.particleStreakSeconds)) -
                                  middle;
             const float tailLength = tail.Magnitude();
@@ -183,9 +217,9 @@ void SceneRenderer::DrawParticles(const Camera& camera, DrawList& list) {
     }
 }
 
-void SceneRenderer::DrawTrails(const Camera& camera, DrawList& list) {
+void SceneRenderer::DrawTrails(const Camera& camera, const ScreenProjection& view, DrawList& list) {
     namespace detail = scene_renderer_detail;
-    const Vector2 screen = camera.ScreenSize();
+    const Vector2 screen = view.ScreenSize();
     const float nearPlane = camera.NearClipPlane();
     const float farPlane = camera.FarClipPlane();
     const Vector3 cameraRight = camera.Transform().Right();
@@ -196,7 +230,7 @@ void SceneRenderer::DrawTrails(const Camera& camera, DrawList& list) {
         if (points.size() < 2) continue;
         _trailScreen.clear();
         for (const TrailPoint& point : points)
-            _trailScreen.push_back(camera.WorldToScreenPoint(point.Position));
+            _trailScreen.push_back(view.WorldToScreenPoint(point.Position));
         // Each point's edge pair lies across the line through its neighbours, so the strip bends without
         // gaps; the half-width is the point's width measured along the camera's right axis.
         Vector2 previousLeft, previousRight;
@@ -210,7 +244,7 @@ void SceneRenderer::DrawTrails(const Camera& camera, DrawList& list) {
             const float progress = trail->Progress(points[i]);
             const float half = 0.5f * trail->WidthAt(progress);
             const float halfPixels =
-                (detail::Flat(camera.WorldToScreenPoint(points[i].Position + cameraRight * half)) - here).Magnitude();
+                (detail::Flat(view.WorldToScreenPoint(points[i].Position + cameraRight * half)) - here).Magnitude();
             const Vector2 side = detail::Across(lastDirection) * halfPixels;
             const Vector2 left = here + side + shift;
             const Vector2 right = here - side + shift;

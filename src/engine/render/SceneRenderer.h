@@ -6,14 +6,18 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/ComponentKinds.h"
 
 namespace engine {
 
 class Camera;
 class DrawList;
+class GameObject;
+class MeshFilter;
 class MeshRenderer;
 class ParticleSystem;
 class Scene;
+class ScreenProjection;
 class TrailRenderer;
 
 /// Draws the 3-D scene into a draw list through one camera: every active mesh renderer whose object has a
@@ -25,7 +29,8 @@ class TrailRenderer;
 /// end).
 ///
 /// Owned by the app that paints frames; `Draw` runs once per painted frame, after the frame's late update
-/// has placed the camera. Keeps its buffers between frames.
+/// has placed the camera: one walk over the scene finds what to draw, and every point goes through the
+/// camera's projection taken once. Keeps its buffers between frames.
 class SceneRenderer {
 public:
     struct Options {
@@ -65,14 +70,24 @@ public:
     Color Shade(Color color, Vector3 normal) const;
 
 private:
-    void DrawMeshes(const Camera& camera, DrawList& list);
-    void DrawParticles(const Camera& camera, DrawList& list);
-    void DrawTrails(const Camera& camera, DrawList& list);
+    /// A mesh renderer with its object's mesh filter (none when the object has none).
+    struct MeshEntry {
+        const MeshRenderer* renderer = nullptr;
+        const MeshFilter* filter = nullptr;
+    };
+    /// Fills the lists of what to draw from one walk over the active objects, in the scene's order.
+    void Collect(const Scene& scene);
+    void CollectFrom(const GameObject& object);
+    void DrawMeshes(const Camera& camera, const ScreenProjection& view, DrawList& list);
+    void DrawParticles(const Camera& camera, const ScreenProjection& view, DrawList& list);
+    void DrawTrails(const Camera& camera, const ScreenProjection& view, DrawList& list);
 
     Options _options;
-    std::vector<MeshRenderer*> _renderers;
-    std::vector<ParticleSystem*> _particleSystems;
-    std::vector<TrailRenderer*> _trailRenderers;
+    std::vector<MeshEntry> _meshes;
+    std::vector<const ParticleSystem*> _particleSystems;
+    std::vector<const TrailRenderer*> _trailRenderers;
+    using Kinds = ComponentKinds<MeshRenderer, MeshFilter, ParticleSystem, TrailRenderer>;
+    Kinds _kinds;
     // A trail's points on the screen, reused from trail to trail.
     std::vector<Vector3> _trailScreen;
     std::size_t _drawn = 0;

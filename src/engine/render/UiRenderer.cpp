@@ -36,29 +36,6 @@ TexturePixels GreyCopy(const TexturePixels& source) {
     return grey;
 }
 
-// The alpha the input groups on `object` leave for it, given what its parent had.
-float GroupAlpha(const GameObject& object, float alpha) {
-    for (int i = 0; i < object.ComponentCount(); ++i) {
-        const auto* group = dynamic_cast<const InputGroup*>(object.GetComponentAt(i));
-        if (group == nullptr || !group->Enabled()) continue;
-        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
-    }
-    return alpha;
-}
-
-// The alpha the groups above a canvas root leave for it.
-float AncestorAlpha(const GameObject& object) {
-    // Walk up to the top, then fold the groups down, so a group that ignores its parents starts afresh.
-    const Transform* chain[64];
-    int count = 0;
-    for (const Transform* t = object.Transform().Parent(); t != nullptr && count < 64; t = t->Parent())
-        chain[count++] = t;
-    float alpha = 1.0f;
-    while (count > 0)
-        alpha = GroupAlpha(chain[--count]->GameObject(), alpha);
-    return alpha;
-}
-
 Vector2 HorizontalSpan(TextAlignment alignment) {
     switch (alignment) {
         case TextAlignment::TopLeft:
@@ -114,6 +91,8 @@ Color UiRenderer::Grey(Color color) {
 void UiRenderer::Draw(const Scene& scene, DrawList& list, const Camera* worldCamera) {
     _list = &list;
     _camera = worldCamera;
+    _view.reset();
+    if (_camera != nullptr) _view.emplace(*_camera);
     _imagesDrawn = 0;
     _glyphsDrawn = 0;
     _canvases.clear();
@@ -132,14 +111,47 @@ void UiRenderer::Draw(const Scene& scene, DrawList& list, const Camera* worldCam
     for (const CanvasEntry& canvas : _canvases) {
         if (canvas.worldSpace && _camera == nullptr) continue;
         _worldSpace = canvas.worldSpace;
-        DrawTree(*canvas.root, ui_renderer_detail::AncestorAlpha(*canvas.root));
+        DrawTree(*canvas.root, AncestorAlpha(*canvas.root));
     }
     _list = nullptr;
 }
 
+float UiRenderer::GroupAlpha(const GameObject& object, float alpha) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        const Component* component = object.GetComponentAt(i);
+        if (component == nullptr) continue;
+        const auto* group = Kinds::As<InputGroup>(*component, _kinds.Of(*component));
+        if (group == nullptr || !group->Enabled()) continue;
+        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+    }
+    return alpha;
+}
+
+float UiRenderer::AncestorAlpha(const GameObject& object) {
+    // Walk up to the top, then fold the groups down, so a group that ignores its parents starts afresh.
+    const Transform* chain[64];
+    int count = 0;
+    for (const Transform* t = object.Transform().Parent(); t != nullptr && count < 64; t = t->Parent())
+        chain[count++] = t;
+    float alpha = 1.0f;
+    while (count > 0)
+        alpha = GroupAlpha(chain[--count]->GameObject(), alpha);
+    return alpha;
+}
+
+template <class T>
+const T* UiRenderer::First(const GameObject& object) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        const Component* component = object.GetComponentAt(i);
+        if (component == nullptr) continue;
+        if (const T* match = Kinds::As<T>(*component, _kinds.Of(*component))) return match;
+    }
+    return nullptr;
+}
+
 void UiRenderer::FindCanvases(const GameObject& object) {
     if (!object.ActiveInHierarchy()) return;
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) {
+    if (const Canvas* canvas = First<Canvas>(object); canvas != nullptr && canvas->Enabled()) {
         _canvases.push_back({&object, canvas->SortOrder(), canvas->Mode() == Canvas::RenderMode::WorldSpace});
         return;  // a canvas inside this one is drawn as part of its tree
     }
@@ -150,12 +162,12 @@ void UiRenderer::FindCanvases(const GameObject& object) {
 
 void UiRenderer::DrawTree(const GameObject& object, float alpha) {
     if (!object.ActiveInHierarchy()) return;
-    alpha = ui_renderer_detail::GroupAlpha(object, alpha);
+    alpha = GroupAlpha(object, alpha);
     const RectTransform* rectTransform = object.GetRectTransform();
     // The mask clips the object's own graphics as well as its subtree's.
     bool masked = false;
     if (rectTransform != nullptr) {
-        const RectMask* mask = object.GetComponent<RectMask>();
+        const RectMask* mask = First<RectMask>(object);
         if (mask != nullptr && mask->Enabled()) {
             _localToWorld = object.Transform().LocalToWorldMatrix();
             _list->PushClip(ToScreenRect(rectTransform->GetRect()));
@@ -167,9 +179,10 @@ void UiRenderer::DrawTree(const GameObject& object, float alpha) {
         for (int i = 0; i < object.ComponentCount(); ++i) {
             const Component* component = object.GetComponentAt(i);
             if (component == nullptr || !component->Enabled()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(component)) {
+            const unsigned kinds = _kinds.Of(*component);
+            if (const auto* image = Kinds::As<Image>(*component, kinds)) {
                 DrawImage(*image, alpha);
-            } else if (const auto* text = dynamic_cast<const Text*>(component)) {
+            } else if (const auto* text = Kinds::As<Text>(*component, kinds)) {
                 DrawText(*text, alpha);
             }
         }
@@ -188,8 +201,8 @@ void UiRenderer::DrawTree(const GameObject& object, float alpha) {
 
 Vector2 UiRenderer::ToScreen(float x, float y) const {
     const Vector3 world = _localToWorld.MultiplyPoint3x4({x, y, 0.0f});
-    if (!_worldSpace || _camera == nullptr) return {world.x, world.y};
-    const Vector3 screen = _camera->WorldToScreenPoint(world);
+    if (!_worldSpace || !_view) return {world.x, world.y};
+    const Vector3 screen = _view->WorldToScreenPoint(world);
     return {screen.x, screen.y};
 }
 

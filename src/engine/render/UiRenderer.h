@@ -11,16 +11,21 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
+#include "engine/render/ComponentKinds.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/ScreenProjection.h"
 #include "engine/render/SpriteArt.h"
 
 namespace engine {
 
 class Camera;
+class Canvas;
 class Font;
 class GameObject;
 class Image;
+class InputGroup;
+class RectMask;
 class Scene;
 class Text;
 class TextureSet;
@@ -109,7 +114,16 @@ private:
         std::unique_ptr<GlyphAtlas> atlas;
     };
 
+    using Kinds = ComponentKinds<Canvas, InputGroup, RectMask, Image, Text>;
+
     void FindCanvases(const GameObject& object);
+    /// The alpha the input groups on `object` leave for it, given what its parent had.
+    float GroupAlpha(const GameObject& object, float alpha);
+    /// The alpha the groups above a canvas root leave for it.
+    float AncestorAlpha(const GameObject& object);
+    /// The first component of `object` of the kind `T`, as `GetComponent` finds it.
+    template <class T>
+    const T* First(const GameObject& object);
     void DrawTree(const GameObject& object, float alpha);
     void DrawImage(const Image& image, float alpha);
     void DrawText(const Text& text, float alpha);
@@ -138,9 +152,12 @@ private:
 
     DrawList* _list = nullptr;
     const Camera* _camera = nullptr;
+    // The world camera's projection, taken once a frame for the world-space canvases.
+    std::optional<ScreenProjection> _view;
     bool _worldSpace = false;
     Matrix4x4 _localToWorld;
     std::vector<CanvasEntry> _canvases;
+    Kinds _kinds;
     std::vector<DrawVertex> _scratch;
     std::vector<DrawVertex> _spriteScratch;
     // Keyed by address and never walked for drawing; each entry keeps its sprite or font alive, so an
