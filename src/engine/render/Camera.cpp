@@ -11,19 +11,6 @@
 
 namespace engine {
 
-namespace camera_detail {
-
-// Keeps a lens that has been squeezed to nothing (a zero size, a point on the eye's plane) from dividing
-// by zero; such a view is degenerate anyway, and a finite answer is easier on everything downstream.
-constexpr float SMALLEST_EXTENT = 1e-6f;
-
-float AwayFromZero(float value) {
-    if (std::fabs(value) >= SMALLEST_EXTENT) return value;
-    return value < 0.0f ? -SMALLEST_EXTENT : SMALLEST_EXTENT;
-}
-
-}  // namespace camera_detail
-
 Camera::~Camera() {
     if (_registry != nullptr) _registry->Unregister(*this);
 }
@@ -68,8 +55,8 @@ Matrix4x4 Camera::ProjectionMatrix() const {
 
 Vector2 Camera::HalfExtentsAt(float depth) const {
     const float halfHeight = _orthographic ? _orthographicSize : depth * std::tan(_fieldOfView * Mathf::DEG2RAD * 0.5f);
-    const float height = camera_detail::AwayFromZero(halfHeight);
-    return {camera_detail::AwayFromZero(height * Aspect()), height};
+    const float height = ScreenProjection::AwayFromZero(halfHeight);
+    return {ScreenProjection::AwayFromZero(height * Aspect()), height};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {

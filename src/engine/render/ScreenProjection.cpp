@@ -10,16 +10,15 @@ namespace engine {
 
 namespace screen_projection_detail {
 
-// Keeps a lens that has been squeezed to nothing (a zero size, a point on the eye's plane) from dividing
-// by zero; such a view is degenerate anyway, and a finite answer is easier on everything downstream.
 constexpr float SMALLEST_EXTENT = 1e-6f;
 
-float AwayFromZero(float value) {
-    if (std::fabs(value) >= SMALLEST_EXTENT) return value;
-    return value < 0.0f ? -SMALLEST_EXTENT : SMALLEST_EXTENT;
-}
-
 }  // namespace screen_projection_detail
+
+float ScreenProjection::AwayFromZero(float value) {
+    namespace d = screen_projection_detail;
+    if (std::fabs(value) >= d::SMALLEST_EXTENT) return value;
+    return value < 0.0f ? -d::SMALLEST_EXTENT : d::SMALLEST_EXTENT;
+}
 
 ScreenProjection::ScreenProjection(const Camera& camera)
     : _eye(camera.Transform().Position()),
@@ -31,12 +30,11 @@ ScreenProjection::ScreenProjection(const Camera& camera)
       _screenSize(camera.ScreenSize()) {}
 
 Vector3 ScreenProjection::WorldToViewportPoint(Vector3 worldPoint) const {
-    namespace d = screen_projection_detail;
     const Vector3 view = _toView * (worldPoint - _eye);
     // The half extents of the view at the point's depth, as the camera's lens has them.
-    const float depth = d::AwayFromZero(view.z);
-    const float height = d::AwayFromZero(_orthographic ? _orthographicSize : depth * _tanHalfFieldOfView);
-    const float width = d::AwayFromZero(height * _aspect);
+    const float depth = AwayFromZero(view.z);
+    const float height = AwayFromZero(_orthographic ? _orthographicSize : depth * _tanHalfFieldOfView);
+    const float width = AwayFromZero(height * _aspect);
     return {0.5f + view.x / (2.0f * width), 0.5f + view.y / (2.0f * height), view.z};
 }
 

@@ -17,6 +17,11 @@ class Camera;
 /// so a camera that moves or changes its lens needs a new one.
 class ScreenProjection {
 public:
+    /// Keeps a lens that has been squeezed to nothing (a zero size, a point on the eye's plane) from dividing by
+    /// zero: `value`, or the smallest extent with its sign. Such a view is degenerate anyway, and a finite
+    /// answer is easier on everything downstream.
+    static float AwayFromZero(float value);
+
     explicit ScreenProjection(const Camera& camera);
 
     /// x and y in 0..1 across the view, z the depth along the camera's forward.

@@ -54,8 +54,7 @@ bool MemoryPreferenceDisk::ReadFile(const std::string& path, std::int64_t cap, s
     return true;
 }
 
-bool MemoryPreferenceDisk::WriteAndSync(const std::string& path, const std::string& text, bool,
-                                        std::string& error) {
+bool MemoryPreferenceDisk::WriteAndSync(const std::string& path, const std::string& text, bool, std::string& error) {
     if (IsFolder(path)) {
         error = "cannot write " + path + ": " + IS_A_FOLDER;
         return false;
