@@ -77,7 +77,9 @@ public:
     }
 
     void Invoke(Args... args) const {
-        if (!_impl) return;
+        // Nothing listens (never did, or every subscriber left): no dispatch to set up. Outside a dispatch the
+        // list holds only live slots, and inside one a handler's own slot keeps it non-empty.
+        if (!_impl || _impl->slots.empty()) return;
         std::shared_ptr<Impl> impl = _impl;  // the publisher may drop the event from inside a handler
         impl->depth++;
         const std::size_t count = impl->slots.size();
