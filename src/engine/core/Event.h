@@ -77,16 +77,11 @@ public:
     }
 
     void Invoke(Args... args) const {
-        if (!_impl) return;
-        std::shared_ptr<Impl> impl = _impl;  // the publisher may drop the event from inside a handler
-        impl->depth++;
-        const std::size_t count = impl->slots.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Slot& slot = impl->slots[i];  // deque: appends never move existing slots
-            if (slot.alive) slot.handler(args...);
-        }
-        impl->depth--;
-        impl->Compact();
+        // Nothing listens (never did, or every subscriber left): no dispatch to set up. Outside a dispatch the
+        // list holds only live slots, and inside one a handler's own slot keeps it non-empty. Kept this small
+        // so that it is inlined where the event is raised: most events of a frame have nobody listening.
+        if (!_impl || _impl->slots.empty()) return;
+        Dispatch(args...);
     }
 
     void Clear() {
@@ -147,6 +142,18 @@ public:
     };
 
 private:
+    void Dispatch(const Args&... args) const {
+        std::shared_ptr<Impl> impl = _impl;  // the publisher may drop the event from inside a handler
+        impl->depth++;
+        const std::size_t count = impl->slots.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Slot& slot = impl->slots[i];  // deque: appends never move existing slots
+            if (slot.alive) slot.handler(args...);
+        }
+        impl->depth--;
+        impl->Compact();
+    }
+
     std::shared_ptr<Impl> _impl;
 };
 

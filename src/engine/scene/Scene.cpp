@@ -349,7 +349,9 @@ void Scene::DequeueStart(Component& component) {
 }
 
 void Scene::RunPendingStarts() {
-    std::vector<Ref<Component>> batch;
+    // The two lists trade their buffers, so that steady play queues and starts components without allocating.
+    std::vector<Ref<Component>> batch = std::move(_startBatch);
+    batch.clear();
     batch.swap(_pendingStarts);  // enabled during this pass: started next frame
     for (const Ref<Component>& entry : batch) {
         Component* component = entry.Get();
@@ -359,6 +361,8 @@ void Scene::RunPendingStarts() {
         component->_started = true;
         component->Start();
     }
+    batch.clear();
+    _startBatch = std::move(batch);
 }
 
 void Scene::RunUpdates(float deltaTime) {

@@ -150,6 +150,7 @@ private:
     UpdateList _updates{&Component::_updateSlot};
     UpdateList _lateUpdates{&Component::_lateUpdateSlot};
     std::vector<Ref<Component>> _pendingStarts;
+    std::vector<Ref<Component>> _startBatch;  // the buffer the last pass of starts ran through, kept for the next
     std::vector<DestroyRequest> _destroyRequests;
     Rect _canvasRect = DEFAULT_CANVAS_RECT;
     bool _inEndOfFrame = false;

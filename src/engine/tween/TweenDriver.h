@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -9,6 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/tween/TweenBlocks.h"
 
 namespace engine::detail {
 
@@ -20,6 +22,13 @@ namespace engine::detail {
 class TweenDriver {
 public:
     virtual ~TweenDriver() = default;
+
+    // Every tween makes a driver and drops it at its end: drivers live in recycled blocks, so steady play
+    // makes them without allocating once warm. The size a driver is dropped with is its own (virtual
+    // destructor), the one it was made with.
+    static void* operator new(std::size_t size) { return TweenBlocks::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { TweenBlocks::Give(block, size); }
+
     /// Reads whatever the tween starts from (the current value of a "to" tween).
     virtual void Begin() {}
     /// `progress` is the eased progress; an overshooting ease may take it past 0..1.

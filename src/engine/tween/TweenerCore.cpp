@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/tween/TweenBlocks.h"
 
 namespace engine::detail {
 
@@ -22,7 +23,8 @@ double Delta(float value) {
 template <class F>
 std::shared_ptr<const F> Share(F function) {
     if (!function) return nullptr;
-    return std::make_shared<const F>(std::move(function));
+    // Through the recycled blocks: a callback or link set on each new tween allocates nothing once warm.
+    return std::allocate_shared<const F>(TweenBlockAllocator<const F>(), std::move(function));
 }
 
 }  // namespace tweener_core

@@ -37,6 +37,7 @@ void TextParamUI::Redraw() {
     if (_roll.IsActive() && target == _rollTarget) {
         // A redraw on the way (a new language) keeps rolling and shows where the roll stands.
         SetText(Format(_paramType, std::trunc(_shownValue)));
+        _rollWritten = false;  // written anew (in the new language): the roll's next frame writes again
         return;
     }
     if (_rollSeconds > 0.0f && _shown && target > _shownValue && RollTo(target)) return;
@@ -49,6 +50,7 @@ bool TextParamUI::RollTo(double target) {
     _roll.Kill();
     const double from = _shownValue;
     _rollTarget = target;
+    _rollWritten = false;
     const engine::Ref<TextParamUI> self(this);
     _roll = EngineServices::Tweens().FromTo<float>(
         [self, from, target](float t) {
@@ -59,7 +61,12 @@ bool TextParamUI::RollTo(double target) {
                 label->Show(target);
             } else {
                 label->_shownValue = from + (target - from) * static_cast<double>(t);
-                label->SetText(Format(label->_paramType, std::trunc(label->_shownValue)));
+                // The text changes only with the whole amount: frames that leave it where it was write nothing.
+                const double whole = std::trunc(label->_shownValue);
+                if (label->_rollWritten && whole == label->_rollWrittenValue) return;
+                label->_rollWritten = true;
+                label->_rollWrittenValue = whole;
+                label->SetText(Format(label->_paramType, whole));
             }
         },
         0.0f, 1.0f, _rollSeconds);

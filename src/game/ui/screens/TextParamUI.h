@@ -79,6 +79,9 @@ private:
     double _shownValue = 0.0;
     bool _shown = false;
     double _rollTarget = 0.0;
+    /// The whole amount the running roll last wrote, so a frame that leaves it unchanged writes nothing.
+    double _rollWrittenValue = 0.0;
+    bool _rollWritten = false;
     engine::Tween _roll;
     engine::Event<>::Subscription _levelChanged;
     engine::Event<>::Subscription _valueUpdated;
