@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/CubeStage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -23,24 +24,8 @@ namespace scene_renderer_test {
 using engine::Color;
 using engine::Vector3;
 
-// An orthographic camera at the origin looking along +z at a 1080 x 1920 portrait screen.
-struct Stage {
-    engine::Scene scene;
-    engine::Camera* camera = nullptr;
-    std::shared_ptr<const engine::Mesh> cube;
-
-    Stage() {
-        engine::GameObject& eye = scene.CreateGameObject("Camera");
-        camera = &eye.AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(11.0f);
-        camera->SetNearClipPlane(0.1f);
-        camera->SetScreenSize({1080.0f, 1920.0f});
-        engine::MeshBuilder builder("Cube");
-        builder.Box(Vector3::Zero(), Vector3::One(), builder.AddColor(Color{0.8f, 0.4f, 0.2f, 1.0f}));
-        cube = builder.Build();
-    }
-
+// The cube stage with a way to place a drawn cube.
+struct Stage : render_test::CubeStage {
     engine::GameObject& Place(Vector3 position, Vector3 euler = Vector3::Zero()) {
         engine::GameObject& object = scene.CreateGameObject("Cube");
         object.Transform().SetPosition(position);

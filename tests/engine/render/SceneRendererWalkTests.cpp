@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/ComponentKinds.h"
+#include "engine/render/CubeStage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -51,24 +52,8 @@ TEST(ComponentKinds, AComponentIsEachKindItDerivesFromAskedOnceForItsType) {
     EXPECT_EQ(Kinds::As<SpecialMarker>(marker, kinds.Of(marker)), nullptr);
 }
 
-// An orthographic camera at the origin looking along +z; each cube straight ahead shows two triangles.
-struct Street {
-    engine::Scene scene;
-    engine::Camera* camera = nullptr;
-    std::shared_ptr<const engine::Mesh> cube;
-
-    Street() {
-        engine::GameObject& eye = scene.CreateGameObject("Camera");
-        camera = &eye.AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(11.0f);
-        camera->SetNearClipPlane(0.1f);
-        camera->SetScreenSize({1080.0f, 1920.0f});
-        engine::MeshBuilder builder("Cube");
-        builder.Box(Vector3::Zero(), Vector3::One(), builder.AddColor(Color{0.8f, 0.4f, 0.2f, 1.0f}));
-        cube = builder.Build();
-    }
-
+// The cube stage; each cube straight ahead shows two triangles.
+struct Street : render_test::CubeStage {
     engine::GameObject& Cube(const char* name, float x, engine::GameObject* parent = nullptr) {
         engine::GameObject& object = scene.CreateGameObject(name);
         if (parent != nullptr) object.Transform().SetParent(&parent->Transform());
